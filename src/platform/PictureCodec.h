@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// A named, shareable image; the app's logic tells pictures apart by name only.
+struct Picture {
+    std::string name;
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> rgba; // width * height * 4 bytes, row by row
+};
+
+using PictureRef = std::shared_ptr<const Picture>;
+
+class PictureCodec {
+public:
+    virtual ~PictureCodec() = default;
+
+    // No picture when the bytes are not a PNG this codec can read.
+    virtual std::optional<Picture> DecodePng(std::string_view bytes, std::string name) = 0;
+    virtual std::string EncodePng(const Picture& picture) = 0;
+};

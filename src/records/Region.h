@@ -1,0 +1,8 @@
+#pragma once
+
+#include <string>
+
+struct Region {
+    std::string Id;
+    std::string Name;
+};

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct UploadCredentials {
+    std::string username = "kavelin";
+    // Never built in: comes from the settings file or the environment.
+    std::string password;
+};
+
+// Everything the app is configured with; built-in defaults, overridden by a settings file.
+struct Settings {
+    std::string contentServerBaseUrl = "https://content.kavelin.example";
+    UploadCredentials uploadCredentials;
+    std::string productWebsite = "https://www.kavelin.example";
+
+    // The web addresses of the eight default Sonstige, in their order.
+    std::array<std::string, 8> defaultSonstigeWebseiten = {
+        "https://apothekerkammer.at/sp/apothekensuche",
+        "https://www.roteskreuz.at/oberoesterreich/braunau/hausaerztlicher-notdienst",
+        "https://www.bergrettung.at",
+        "https://www.arboe.at",
+        "https://www.oeamtc.at",
+        "null",
+        "null",
+        "https://www.rataufdraht.at",
+    };
+
+    // The maker's entry in the built-in advertiser list. The number lies in a range reserved for fiction.
+    std::string makerTelefonnummer = "00442079460000";
+    std::string makerWebseite = "https://www.kavelin.example";
+};
+
+// Reads "key = value" lines ("#" starts a comment) over the defaults. Unknown keys and malformed
+// lines are reported in `problems` and otherwise ignored.
+Settings ParseSettings(std::string_view text, std::vector<std::string>& problems);
+
+// The settings file of a data directory; the built-in defaults when there is none.
+Settings LoadSettingsFile(const std::string& path, std::vector<std::string>& problems);
