@@ -7,8 +7,7 @@
 // The result of work that finishes later on the UI thread: an HTTP request or a file read.
 // The platform completes it once; a RequestTask suspended on it resumes inside Complete.
 // A platform that can abort the work when the last holder lets go does so in a subclass's destructor.
-template <typename Result>
-class AsyncOperation {
+template <typename Result> class AsyncOperation {
 public:
     AsyncOperation() = default;
     AsyncOperation(const AsyncOperation&) = delete;

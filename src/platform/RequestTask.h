@@ -24,7 +24,8 @@ public:
     struct promise_type;
     using Handle = std::coroutine_handle<promise_type>;
 
-    RequestTask(RequestTask&& other) noexcept : handle_(std::exchange(other.handle_, {})) {}
+    RequestTask(RequestTask&& other) noexcept
+        : handle_(std::exchange(other.handle_, {})) {}
     RequestTask& operator=(RequestTask&&) = delete;
     ~RequestTask() {
         if (handle_)
@@ -33,7 +34,8 @@ public:
 
 private:
     friend class TaskScope;
-    explicit RequestTask(Handle handle) : handle_(handle) {}
+    explicit RequestTask(Handle handle)
+        : handle_(handle) {}
     Handle handle_;
 };
 
@@ -41,7 +43,8 @@ private:
 // resumes into a controller that is gone: make it the controller's last member, so it goes first.
 class TaskScope {
 public:
-    explicit TaskScope(TaskRunner& runner) : runner_(runner) {}
+    explicit TaskScope(TaskRunner& runner)
+        : runner_(runner) {}
     TaskScope(const TaskScope&) = delete;
     TaskScope& operator=(const TaskScope&) = delete;
     ~TaskScope();
@@ -60,8 +63,7 @@ private:
 
 namespace request_task_detail {
 
-template <typename Result>
-class OperationAwaiter {
+template <typename Result> class OperationAwaiter {
 public:
     explicit OperationAwaiter(std::shared_ptr<AsyncOperation<Result>> operation)
         : operation_(std::move(operation)) {}
@@ -85,7 +87,9 @@ private:
 
 class WaitAwaiter {
 public:
-    WaitAwaiter(TaskRunner& runner, double seconds) : runner_(runner), seconds_(seconds) {}
+    WaitAwaiter(TaskRunner& runner, double seconds)
+        : runner_(runner)
+        , seconds_(seconds) {}
     WaitAwaiter(const WaitAwaiter&) = delete;
     WaitAwaiter& operator=(const WaitAwaiter&) = delete;
     // A task destroyed while waiting cancels its wake-up call.

@@ -8,7 +8,8 @@ TimerService::~TimerService() {
         runner_.Cancel(entry.runnerCall);
 }
 
-void TimerService::schedule(const void* owner, std::string name, double delaySeconds, std::function<void()> call) {
+void TimerService::schedule(const void* owner, std::string name, double delaySeconds,
+                            std::function<void()> call) {
     scheduleRepeating(owner, std::move(name), delaySeconds, 0, std::move(call));
 }
 

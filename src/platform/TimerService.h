@@ -12,7 +12,8 @@
 // The owner is the controller; its calls are cancelled by name or all together.
 class TimerService {
 public:
-    explicit TimerService(TaskRunner& runner) : runner_(runner) {}
+    explicit TimerService(TaskRunner& runner)
+        : runner_(runner) {}
     TimerService(const TimerService&) = delete;
     TimerService& operator=(const TimerService&) = delete;
     ~TimerService();

@@ -9,8 +9,11 @@ public:
     Inserent() = default;
     Inserent(std::string id, std::string idRegion, std::string name, std::string telefonnummer,
              std::string webseite)
-        : Id(std::move(id)), IdRegion(std::move(idRegion)), Name(std::move(name)),
-          Telefonnummer(std::move(telefonnummer)), Webseite(std::move(webseite)) {}
+        : Id(std::move(id))
+        , IdRegion(std::move(idRegion))
+        , Name(std::move(name))
+        , Telefonnummer(std::move(telefonnummer))
+        , Webseite(std::move(webseite)) {}
     Inserent(const Inserent&) = default;
     Inserent& operator=(const Inserent&) = default;
     virtual ~Inserent() = default;

@@ -16,7 +16,8 @@ public:
 
 protected:
     Kontakt() = default;
-    explicit Kontakt(std::string name) : Name(std::move(name)) {}
+    explicit Kontakt(std::string name)
+        : Name(std::move(name)) {}
     Kontakt(const Kontakt&) = default;
     Kontakt& operator=(const Kontakt&) = default;
 };
@@ -25,7 +26,8 @@ class NotrufKontakt : public Kontakt {
 public:
     NotrufKontakt() = default;
     NotrufKontakt(std::string name, std::string telefonnummer)
-        : Kontakt(std::move(name)), Telefonnummer(std::move(telefonnummer)) {}
+        : Kontakt(std::move(name))
+        , Telefonnummer(std::move(telefonnummer)) {}
 
     std::string Telefonnummer;
 };
@@ -34,7 +36,8 @@ class AngehoerigerKontakt : public Kontakt {
 public:
     AngehoerigerKontakt() = default;
     AngehoerigerKontakt(std::string name, std::string telefonnummer)
-        : Kontakt(std::move(name)), Telefonnummer(std::move(telefonnummer)) {}
+        : Kontakt(std::move(name))
+        , Telefonnummer(std::move(telefonnummer)) {}
 
     std::string Telefonnummer;
 };
@@ -43,7 +46,9 @@ class SonstigerKontakt : public Kontakt {
 public:
     SonstigerKontakt() = default;
     SonstigerKontakt(std::string name, std::string telefonnummer, std::string webseite)
-        : Kontakt(std::move(name)), Telefonnummer(std::move(telefonnummer)), Webseite(std::move(webseite)) {}
+        : Kontakt(std::move(name))
+        , Telefonnummer(std::move(telefonnummer))
+        , Webseite(std::move(webseite)) {}
 
     std::string Telefonnummer;
     std::string Webseite;

@@ -51,7 +51,8 @@ Settings ParseSettings(std::string_view text, std::vector<std::string>& problems
         const auto key = Trim(line.substr(0, equals));
         const auto field = fields.find(key);
         if (field == fields.end()) {
-            problems.push_back("settings line " + std::to_string(lineNumber) + ": unknown key " + std::string(key));
+            problems.push_back("settings line " + std::to_string(lineNumber) + ": unknown key " +
+                               std::string(key));
             continue;
         }
         field->second(settings) = std::string(Trim(line.substr(equals + 1)));

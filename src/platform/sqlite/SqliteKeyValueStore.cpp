@@ -1,0 +1,220 @@
+#include "platform/sqlite/SqliteKeyValueStore.h"
+
+#include <filesystem>
+#include <sqlite3.h>
+#include <system_error>
+
+namespace {
+
+// Leaves a statement ready for its next use, whatever path the caller takes out.
+class ResetOnExit {
+public:
+    explicit ResetOnExit(sqlite3_stmt* statement)
+        : statement_(statement) {}
+    ResetOnExit(const ResetOnExit&) = delete;
+    ResetOnExit& operator=(const ResetOnExit&) = delete;
+    ~ResetOnExit() {
+        sqlite3_reset(statement_);
+        sqlite3_clear_bindings(statement_);
+    }
+
+private:
+    sqlite3_stmt* statement_;
+};
+
+void BindText(sqlite3_stmt* statement, int index, std::string_view text) {
+    sqlite3_bind_text64(statement, index, text.data(), text.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
+}
+
+} // namespace
+
+SqliteKeyValueStore::SqliteKeyValueStore(std::string path, Log& log)
+    : path_(std::move(path))
+    , log_(log) {
+    if (!Open()) {
+        MoveAside(db_ ? sqlite3_errmsg(db_) : "cannot open");
+        OpenFresh();
+    }
+}
+
+SqliteKeyValueStore::~SqliteKeyValueStore() {
+    Flush();
+    Close();
+}
+
+bool SqliteKeyValueStore::Open() {
+    if (sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
+        SQLITE_OK)
+        return false;
+    sqlite3_extended_result_codes(db_, 1);
+    sqlite3_busy_timeout(db_, 5000);
+    // WAL with full sync: one fsync per commit, and a commit that returned is on the disk.
+    if (!Execute("PRAGMA journal_mode=WAL") || !Execute("PRAGMA synchronous=FULL") ||
+        !Execute("CREATE TABLE IF NOT EXISTS entries(key TEXT PRIMARY KEY NOT NULL, value NOT NULL) WITHOUT "
+                 "ROWID"))
+        return false;
+
+    auto* check = Prepare("PRAGMA quick_check");
+    const bool sound = check && sqlite3_step(check) == SQLITE_ROW &&
+                       std::string_view(reinterpret_cast<const char*>(sqlite3_column_text(check, 0))) == "ok";
+    sqlite3_finalize(check);
+    if (!sound)
+        return false;
+
+    select_ = Prepare("SELECT value FROM entries WHERE key = ?1");
+    upsert_ = Prepare("INSERT INTO entries(key, value) VALUES(?1, ?2) "
+                      "ON CONFLICT(key) DO UPDATE SET value = excluded.value");
+    delete_ = Prepare("DELETE FROM entries WHERE key = ?1");
+    deleteAll_ = Prepare("DELETE FROM entries");
+    entries_ = Prepare("SELECT key, value FROM entries ORDER BY key");
+    return select_ && upsert_ && delete_ && deleteAll_ && entries_;
+}
+
+void SqliteKeyValueStore::OpenFresh() {
+    if (!Open()) {
+        log_.Error("Key-value store " + path_ +
+                   " cannot be created: " + (db_ ? sqlite3_errmsg(db_) : "no memory"));
+        Close();
+    }
+}
+
+void SqliteKeyValueStore::MoveAside(const std::string& reason) {
+    Close();
+    std::string aside = path_ + ".damaged";
+    std::error_code error;
+    for (int n = 2; std::filesystem::exists(aside, error); ++n)
+        aside = path_ + ".damaged-" + std::to_string(n);
+    std::filesystem::rename(path_, aside, error);
+    // The journal belongs to the damaged file; a fresh database must not replay it.
+    for (const char* suffix : {"-wal", "-shm"})
+        if (std::filesystem::exists(path_ + suffix, error))
+            std::filesystem::rename(path_ + suffix, aside + suffix, error);
+    log_.Error("Key-value store " + path_ + " is not a sound database (" + reason + "); kept as " + aside +
+               ", starting empty");
+}
+
+void SqliteKeyValueStore::Close() {
+    for (auto** statement : {&select_, &upsert_, &delete_, &deleteAll_, &entries_}) {
+        sqlite3_finalize(*statement);
+        *statement = nullptr;
+    }
+    sqlite3_close(db_);
+    db_ = nullptr;
+}
+
+sqlite3_stmt* SqliteKeyValueStore::Prepare(const char* sql) {
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v3(db_, sql, -1, SQLITE_PREPARE_PERSISTENT, &statement, nullptr) != SQLITE_OK)
+        return nullptr;
+    return statement;
+}
+
+bool SqliteKeyValueStore::Execute(const char* sql) {
+    return sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
+void SqliteKeyValueStore::BeginWrite() {
+    if (db_ && sqlite3_get_autocommit(db_) && !Execute("BEGIN IMMEDIATE"))
+        ReportFailure("begin");
+}
+
+void SqliteKeyValueStore::Run(sqlite3_stmt* statement, const char* what) {
+    if (sqlite3_step(statement) != SQLITE_DONE)
+        ReportFailure(what);
+}
+
+void SqliteKeyValueStore::ReportFailure(const char* what) {
+    log_.Error(std::string("Key-value store ") + what + " failed: " + sqlite3_errmsg(db_));
+}
+
+bool SqliteKeyValueStore::HasKey(std::string_view key) {
+    if (!db_)
+        return false;
+    ResetOnExit reset(select_);
+    BindText(select_, 1, key);
+    return sqlite3_step(select_) == SQLITE_ROW;
+}
+
+std::string SqliteKeyValueStore::GetString(std::string_view key, std::string_view defaultValue) {
+    if (!db_)
+        return std::string(defaultValue);
+    ResetOnExit reset(select_);
+    BindText(select_, 1, key);
+    if (sqlite3_step(select_) != SQLITE_ROW || sqlite3_column_type(select_, 0) != SQLITE_TEXT)
+        return std::string(defaultValue);
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(select_, 0));
+    return std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(select_, 0)));
+}
+
+int SqliteKeyValueStore::GetInt(std::string_view key, int defaultValue) {
+    if (!db_)
+        return defaultValue;
+    ResetOnExit reset(select_);
+    BindText(select_, 1, key);
+    if (sqlite3_step(select_) != SQLITE_ROW || sqlite3_column_type(select_, 0) != SQLITE_INTEGER)
+        return defaultValue;
+    return sqlite3_column_int(select_, 0);
+}
+
+void SqliteKeyValueStore::SetString(std::string_view key, std::string_view value) {
+    if (!db_)
+        return;
+    BeginWrite();
+    ResetOnExit reset(upsert_);
+    BindText(upsert_, 1, key);
+    BindText(upsert_, 2, value);
+    Run(upsert_, "write");
+}
+
+void SqliteKeyValueStore::SetInt(std::string_view key, int value) {
+    if (!db_)
+        return;
+    BeginWrite();
+    ResetOnExit reset(upsert_);
+    BindText(upsert_, 1, key);
+    sqlite3_bind_int(upsert_, 2, value);
+    Run(upsert_, "write");
+}
+
+void SqliteKeyValueStore::DeleteKey(std::string_view key) {
+    if (!db_)
+        return;
+    BeginWrite();
+    ResetOnExit reset(delete_);
+    BindText(delete_, 1, key);
+    Run(delete_, "delete");
+}
+
+void SqliteKeyValueStore::DeleteAll() {
+    if (!db_)
+        return;
+    BeginWrite();
+    ResetOnExit reset(deleteAll_);
+    Run(deleteAll_, "delete all");
+}
+
+void SqliteKeyValueStore::Flush() {
+    if (!db_ || sqlite3_get_autocommit(db_))
+        return;
+    if (!Execute("COMMIT"))
+        ReportFailure("commit");
+}
+
+std::vector<std::pair<std::string, KeyValueStore::Value>> SqliteKeyValueStore::Entries() {
+    std::vector<std::pair<std::string, Value>> entries;
+    if (!db_)
+        return entries;
+    ResetOnExit reset(entries_);
+    while (sqlite3_step(entries_) == SQLITE_ROW) {
+        std::string key(reinterpret_cast<const char*>(sqlite3_column_text(entries_, 0)),
+                        static_cast<std::size_t>(sqlite3_column_bytes(entries_, 0)));
+        if (sqlite3_column_type(entries_, 1) == SQLITE_INTEGER) {
+            entries.emplace_back(std::move(key), sqlite3_column_int(entries_, 1));
+        } else {
+            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(entries_, 1));
+            entries.emplace_back(std::move(key), std::string(text, static_cast<std::size_t>(
+                                                                       sqlite3_column_bytes(entries_, 1))));
+        }
+    }
+    return entries;
+}

@@ -1,0 +1,118 @@
+#include "platform/sqlite/SqliteKeyValueStore.h"
+
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct CapturedLog : Log {
+    std::vector<std::string> errors;
+    void Info(std::string_view) override {}
+    void Error(std::string_view text) override { errors.emplace_back(text); }
+};
+
+class SqliteKeyValueStoreTest : public testing::Test {
+protected:
+    void SetUp() override {
+        folder = std::filesystem::temp_directory_path() /
+                 ("kavelin-kv-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        path = (folder / "store.sqlite").string();
+    }
+    void TearDown() override { std::filesystem::remove_all(folder); }
+
+    std::unique_ptr<SqliteKeyValueStore> OpenStore() {
+        return std::make_unique<SqliteKeyValueStore>(path, log);
+    }
+
+    std::filesystem::path folder;
+    std::string path;
+    CapturedLog log;
+};
+
+TEST_F(SqliteKeyValueStoreTest, OneValuePerKeyOfEitherKind) {
+    auto store = OpenStore();
+    store->SetString("Region", "5");
+    store->SetInt("IsFirstStart", 0);
+    EXPECT_TRUE(store->HasKey("Region"));
+    EXPECT_TRUE(store->HasKey("IsFirstStart"));
+    EXPECT_FALSE(store->HasKey("A_Keys"));
+    EXPECT_EQ(store->GetInt("IsFirstStart", 1), 0);
+    EXPECT_EQ(store->GetInt("Missing", 1), 1);
+    EXPECT_EQ(store->GetString("Missing", "k.A."), "k.A.");
+
+    // Writing the other kind replaces the value; reading the wrong kind gives the default.
+    store->SetInt("Region", 7);
+    EXPECT_EQ(store->GetString("Region", "none"), "none");
+    EXPECT_EQ(store->GetInt("Region"), 7);
+
+    store->DeleteKey("Region");
+    EXPECT_FALSE(store->HasKey("Region"));
+    store->DeleteAll();
+    EXPECT_TRUE(store->Entries().empty());
+}
+
+TEST_F(SqliteKeyValueStoreTest, KeepsTextExactly) {
+    auto store = OpenStore();
+    const std::string text = std::string("Ärztenotdienst;141;\n  \0tail", 27);
+    store->SetString("Ärztenotdienst", text);
+    store->SetString("Empty", "");
+    store->Flush();
+    store.reset();
+    store = OpenStore();
+    EXPECT_EQ(store->GetString("Ärztenotdienst"), text);
+    EXPECT_TRUE(store->HasKey("Empty"));
+    EXPECT_EQ(store->GetString("Empty", "default"), "");
+}
+
+TEST_F(SqliteKeyValueStoreTest, ReadsSeeUnflushedWritesAndFlushMakesThemDurable) {
+    auto store = OpenStore();
+    store->SetString("Mama", "Mama;0664");
+    EXPECT_EQ(store->GetString("Mama"), "Mama;0664");
+
+    // A second connection sees only what was committed.
+    auto observer = std::make_unique<SqliteKeyValueStore>(path, log);
+    EXPECT_FALSE(observer->HasKey("Mama"));
+    store->Flush();
+    EXPECT_EQ(observer->GetString("Mama"), "Mama;0664");
+
+    const auto entries = store->Entries();
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(entries[0].first, "Mama");
+    EXPECT_EQ(std::get<std::string>(entries[0].second), "Mama;0664");
+    EXPECT_TRUE(log.errors.empty());
+}
+
+TEST_F(SqliteKeyValueStoreTest, DamagedFileIsMovedAsideAndStoreStartsEmpty) {
+    {
+        std::ofstream garbage(path, std::ios::binary);
+        garbage << "this is no database, just bytes that a crash or a copy left behind";
+    }
+    auto store = OpenStore();
+    EXPECT_TRUE(store->Entries().empty());
+    store->SetString("A_Keys", "Mama");
+    store->Flush();
+    EXPECT_EQ(store->GetString("A_Keys"), "Mama");
+
+    ASSERT_EQ(log.errors.size(), 1u);
+    EXPECT_NE(log.errors[0].find("store.sqlite.damaged"), std::string::npos) << log.errors[0];
+    std::ifstream kept(path + ".damaged", std::ios::binary);
+    std::string keptText((std::istreambuf_iterator<char>(kept)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(keptText.substr(0, 10), "this is no");
+
+    // A second damaged file does not overwrite the first one kept aside.
+    store.reset();
+    std::filesystem::remove(path + "-wal");
+    std::filesystem::remove(path + "-shm");
+    { std::ofstream(path, std::ios::binary | std::ios::trunc) << "more garbage"; }
+    store = OpenStore();
+    EXPECT_TRUE(std::filesystem::exists(path + ".damaged-2"));
+    EXPECT_TRUE(std::filesystem::exists(path + ".damaged"));
+}
+
+} // namespace
