@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 
 // An advertiser. Two advertisers are the same advertiser when their Id texts are equal.
 class Inserent {
