@@ -122,8 +122,10 @@ TEST_F(TimerServiceTest, CancelAllStopsEveryCallOfThatOwnerOnly) {
 TEST_F(TimerServiceTest, RepeatingCallThatCancelsItselfStops) {
     int runs = 0;
     timers.scheduleRepeating(&rotation, "Rotate", 0, 1, [&] {
-        if (++runs == 3)
+        if (runs == 2)
             timers.cancelScheduled(&rotation, "Rotate");
+        // Reads the call's own captures after the cancel: they must outlive the call.
+        ++runs;
     });
     clock.advance(10);
 
