@@ -2,20 +2,27 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
 constexpr double ticksPerSecond = 1e9;
 
-std::int64_t ToTicks(double seconds) {
-    return std::llround(std::max(seconds, 0.0) * ticksPerSecond);
+// Negative and NaN delays mean now; delays are cut at about thirty years, so the sum never overflows.
+std::int64_t Later(std::int64_t from, double seconds) {
+    constexpr double longestDelay = 1e9;
+    if (!(seconds > 0))
+        return from;
+    const auto ticks = std::llround(std::min(seconds, longestDelay) * ticksPerSecond);
+    constexpr auto last = std::numeric_limits<std::int64_t>::max();
+    return from > last - ticks ? last : from + ticks;
 }
 
 } // namespace
 
 TaskRunner::CallId VirtualClock::CallAfter(double seconds, std::function<void()> call) {
     const auto id = nextId_++;
-    const auto due = now_ + ToTicks(seconds);
+    const auto due = Later(now_, seconds);
     calls_.emplace(id, Scheduled{due, std::move(call)});
     timeline_.emplace(due, id);
     return id;
@@ -34,7 +41,7 @@ double VirtualClock::Now() const {
 }
 
 void VirtualClock::advance(double seconds) {
-    const auto end = now_ + ToTicks(seconds);
+    const auto end = Later(now_, seconds);
     // Looks at the timeline afresh each time: a call may schedule or cancel others.
     while (!timeline_.empty() && timeline_.begin()->first <= end) {
         const auto [due, id] = *timeline_.begin();

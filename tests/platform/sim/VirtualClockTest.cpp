@@ -1,6 +1,7 @@
 #include "platform/sim/VirtualClock.h"
 
 #include <gtest/gtest.h>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -85,4 +86,17 @@ TEST_F(VirtualClockTest, ManySmallStepsAddUpExactly) {
 
     EXPECT_EQ(calls, std::vector<std::string>{At("one second", 1)});
     EXPECT_EQ(clock.Now(), 1);
+}
+
+TEST_F(VirtualClockTest, NonsenseDelaysNeverTurnTimeBack) {
+    const double nonsense[] = {-5, std::numeric_limits<double>::quiet_NaN(),
+                               std::numeric_limits<double>::infinity(), 1e300};
+    double before = clock.Now();
+    for (const double seconds : nonsense) {
+        clock.CallAfter(seconds, Record("call"));
+        clock.advance(seconds);
+        EXPECT_GE(clock.Now(), before) << seconds;
+        before = clock.Now();
+    }
+    EXPECT_EQ(calls.size(), 4u);
 }
