@@ -69,17 +69,23 @@ TEST_F(SimDataDirectoryTest, ReadOfAFileNobodyWantsIsDropped) {
     EXPECT_EQ(clock.PendingCount(), 0u);
 }
 
-TEST_F(SimDataDirectoryTest, RefusesNamesOutsideTheFolder) {
+TEST_F(SimDataDirectoryTest, RefusesNamesThatLeaveTheFolder) {
+    ASSERT_TRUE(files.WriteAtomically("outside.png", "outer bytes"));
     const auto inside = fs::path(files.Path()) / "inside";
-    fs::create_directory(inside);
     SimDataDirectory nested(clock, inside);
     std::ofstream(inside / "...") << "dots are a plain name";
 
-    const std::vector<std::string> refused{
-        "../x", "a/b", "", ".", "..", "a\\b", std::string("a\0b", 3), "/etc/hostname"};
+    const std::vector<std::string> refused{"../outside.png",
+                                           (fs::path(files.Path()) / "outside.png").string(),
+                                           "inside/...",
+                                           "",
+                                           ".",
+                                           "..",
+                                           "a\\b",
+                                           std::string("outside.png\0", 12)};
     for (const auto& name : refused) {
         SCOPED_TRACE(name);
-        EXPECT_FALSE(nested.WriteAtomically(name, "bytes"));
+        EXPECT_FALSE(nested.WriteAtomically(name, "replaced"));
         EXPECT_FALSE(nested.Exists(name));
         EXPECT_FALSE(nested.Delete(name));
         const auto read = nested.ReadAsync(name);
@@ -87,7 +93,7 @@ TEST_F(SimDataDirectoryTest, RefusesNamesOutsideTheFolder) {
         ASSERT_TRUE(read->IsDone());
         EXPECT_EQ(read->GetResult(), std::nullopt);
     }
-    EXPECT_FALSE(fs::exists(fs::path(files.Path()) / "x"));
+    EXPECT_EQ(Read("outside.png"), "outer bytes");
     EXPECT_EQ(nested.List(), std::vector<std::string>{"..."});
     EXPECT_TRUE(nested.Exists("..."));
 }
