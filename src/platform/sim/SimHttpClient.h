@@ -1,0 +1,82 @@
+#pragma once
+
+#include "platform/HttpClient.h"
+#include "platform/NetworkReachability.h"
+#include "platform/TaskRunner.h"
+
+#include <cstddef>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+struct RecordedRequest {
+    std::string method; // "GET" or "POST"
+    std::string path;   // the URL without scheme, host, port and query
+    Form form;
+
+    bool operator==(const RecordedRequest&) const = default;
+};
+
+// A scripted network: records every request and answers by path. Answers arrive through the runner,
+// never inside Get or Post, so a task awaiting a fresh request always suspends first.
+// Only the holders own a request; one they all let go is dropped without an answer.
+class SimHttpClient : public HttpClient {
+public:
+    using Responder = std::function<std::optional<HttpResponse>(const RecordedRequest&)>;
+
+    SimHttpClient(TaskRunner& runner, const NetworkReachability& reachability)
+        : runner_(runner)
+        , reachability_(reachability) {}
+    SimHttpClient(const SimHttpClient&) = delete;
+    SimHttpClient& operator=(const SimHttpClient&) = delete;
+
+    std::shared_ptr<HttpRequest> Get(const std::string& url) override;
+    std::shared_ptr<HttpRequest> Post(const std::string& url, const Form& form) override;
+
+    const std::vector<RecordedRequest>& Requests() const { return requests_; }
+
+    // A path's program holds until it is cleared and takes precedence over the responder.
+    void Answer(const std::string& path, std::string body);
+    void Fail(const std::string& path, std::string error);
+    // Requests for the path wait until Release or CompleteHeld.
+    void Hold(const std::string& path);
+    // Drops the path's answer and its hold; requests already held stay held.
+    void ClearProgram(const std::string& path);
+    // Complete the held requests of the path at once, in the order they were made; returns how many
+    // were still wanted.
+    std::size_t Release(const std::string& path);
+    std::size_t CompleteHeld(const std::string& path, const HttpResponse& response);
+
+    // Answers the paths without a program; without one, such requests fail as if the host were unknown.
+    void SetResponder(Responder responder) { responder_ = std::move(responder); }
+
+    // Requests made by this client that someone still holds, answered or not.
+    std::size_t LiveRequestCount() const;
+
+private:
+    struct Program {
+        std::optional<HttpResponse> response;
+        bool hold = false;
+    };
+    struct HeldRequest {
+        std::weak_ptr<HttpRequest> operation;
+        RecordedRequest request;
+    };
+
+    std::shared_ptr<HttpRequest> Issue(RecordedRequest request);
+    void Deliver(const std::shared_ptr<HttpRequest>& operation, HttpResponse response);
+    HttpResponse ResponseFor(const RecordedRequest& request) const;
+    std::size_t CompleteHeldWith(const std::string& path,
+                                 const std::function<HttpResponse(const RecordedRequest&)>& responseFor);
+
+    TaskRunner& runner_;
+    const NetworkReachability& reachability_;
+    std::vector<RecordedRequest> requests_;
+    std::map<std::string, Program> programs_;
+    std::map<std::string, std::vector<HeldRequest>> held_;
+    Responder responder_;
+    std::vector<std::weak_ptr<HttpRequest>> issued_;
+};

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "platform/TimerService.h"
+#include "platform/sim/SimAppLifecycle.h"
+#include "platform/sim/SimDataDirectory.h"
+#include "platform/sim/SimHttpClient.h"
+#include "platform/sim/SimInput.h"
+#include "platform/sim/SimLog.h"
+#include "platform/sim/SimOperatingSystem.h"
+#include "platform/sim/SimRandom.h"
+#include "platform/sim/SimReachability.h"
+#include "platform/sim/SimUrlOpener.h"
+#include "platform/sim/VirtualClock.h"
+
+#include <filesystem>
+
+// The whole deterministic device, wired together. The clock comes first: everything else schedules on it.
+struct SimPlatform {
+    // Files in a fresh temporary folder.
+    SimPlatform()
+        : dataDirectory(clock) {}
+    explicit SimPlatform(const std::filesystem::path& dataFolder)
+        : dataDirectory(clock, dataFolder) {}
+    SimPlatform(const SimPlatform&) = delete;
+    SimPlatform& operator=(const SimPlatform&) = delete;
+
+    VirtualClock clock;
+    TimerService timers{clock};
+    SimReachability reachability;
+    SimHttpClient http{clock, reachability};
+    SimDataDirectory dataDirectory;
+    SimLog log;
+    SimUrlOpener urlOpener;
+    SimAppLifecycle lifecycle;
+    SimOperatingSystem operatingSystem;
+    SimRandom random;
+    SimInput input;
+};
