@@ -1,5 +1,7 @@
 #include "platform/sqlite/SqliteKeyValueStore.h"
 
+#include "platform/sim/SimLog.h"
+
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -8,12 +10,6 @@
 #include <vector>
 
 namespace {
-
-struct CapturedLog : Log {
-    std::vector<std::string> errors;
-    void Info(std::string_view) override {}
-    void Error(std::string_view text) override { errors.emplace_back(text); }
-};
 
 class SqliteKeyValueStoreTest : public testing::Test {
 protected:
@@ -32,7 +28,7 @@ protected:
 
     std::filesystem::path folder;
     std::string path;
-    CapturedLog log;
+    SimLog log;
 };
 
 TEST_F(SqliteKeyValueStoreTest, OneValuePerKeyOfEitherKind) {
@@ -85,7 +81,7 @@ TEST_F(SqliteKeyValueStoreTest, ReadsSeeUnflushedWritesAndFlushMakesThemDurable)
     ASSERT_EQ(entries.size(), 1u);
     EXPECT_EQ(entries[0].first, "Mama");
     EXPECT_EQ(std::get<std::string>(entries[0].second), "Mama;0664");
-    EXPECT_TRUE(log.errors.empty());
+    EXPECT_TRUE(log.Lines().empty());
 }
 
 TEST_F(SqliteKeyValueStoreTest, DamagedFileIsMovedAsideAndStoreStartsEmpty) {
@@ -99,8 +95,9 @@ TEST_F(SqliteKeyValueStoreTest, DamagedFileIsMovedAsideAndStoreStartsEmpty) {
     store->Flush();
     EXPECT_EQ(store->GetString("A_Keys"), "Mama");
 
-    ASSERT_EQ(log.errors.size(), 1u);
-    EXPECT_NE(log.errors[0].find("store.sqlite.damaged"), std::string::npos) << log.errors[0];
+    ASSERT_EQ(log.Lines().size(), 1u);
+    EXPECT_EQ(log.Lines()[0].level, "error");
+    EXPECT_NE(log.Lines()[0].text.find("store.sqlite.damaged"), std::string::npos) << log.Lines()[0].text;
     std::ifstream kept(path + ".damaged", std::ios::binary);
     std::string keptText((std::istreambuf_iterator<char>(kept)), std::istreambuf_iterator<char>());
     EXPECT_EQ(keptText.substr(0, 10), "this is no");
