@@ -9,15 +9,29 @@ using Names = std::vector<std::string>;
 
 class ProfilStorageTest : public StorageTest {};
 
-const std::vector<std::string> ProfilKeys = {
-    "P_Vorname",    "P_Nachname",     "P_Strasse",         "P_Postleitzahl", "P_Ort",
-    "P_Geschlecht", "P_Geburtstag",   "P_Groesse",         "P_Gewicht",      "P_Krankenversicherungsnummer",
-    "P_Blutgruppe", "P_Rhesusfaktor", "P_IstOrganspender", "P_IstSchwanger", "P_LetzteTetanusImpfung"};
+const std::vector<std::pair<std::string, std::string Profil::*>> ProfilKeys = {
+    {"P_Vorname", &Profil::Vorname},
+    {"P_Nachname", &Profil::Nachname},
+    {"P_Strasse", &Profil::Strasse},
+    {"P_Postleitzahl", &Profil::Postleitzahl},
+    {"P_Ort", &Profil::Ort},
+    {"P_Geschlecht", &Profil::Geschlecht},
+    {"P_Geburtstag", &Profil::Geburtstag},
+    {"P_Groesse", &Profil::Groesse},
+    {"P_Gewicht", &Profil::Gewicht},
+    {"P_Krankenversicherungsnummer", &Profil::Krankenversicherungsnummer},
+    {"P_Blutgruppe", &Profil::Blutgruppe},
+    {"P_Rhesusfaktor", &Profil::Rhesusfaktor},
+    {"P_IstOrganspender", &Profil::IstOrganspender},
+    {"P_IstSchwanger", &Profil::IstSchwanger},
+    {"P_LetzteTetanusImpfung", &Profil::LetzteTetanusImpfung},
+};
 
-std::vector<std::string> TextsOf(const Profil& p) {
-    return {p.Vorname,    p.Nachname,     p.Strasse,         p.Postleitzahl, p.Ort,
-            p.Geschlecht, p.Geburtstag,   p.Groesse,         p.Gewicht,      p.Krankenversicherungsnummer,
-            p.Blutgruppe, p.Rhesusfaktor, p.IstOrganspender, p.IstSchwanger, p.LetzteTetanusImpfung};
+std::vector<std::string> TextsOf(const Profil& profil) {
+    std::vector<std::string> texts;
+    for (const auto& [key, text] : ProfilKeys)
+        texts.push_back(profil.*text);
+    return texts;
 }
 
 TEST_F(ProfilStorageTest, EmptyStoreGivesNothingGivenAndNoLists) {
@@ -29,31 +43,20 @@ TEST_F(ProfilStorageTest, EmptyStoreGivesNothingGivenAndNoLists) {
 }
 
 TEST_F(ProfilStorageTest, SaveWritesEveryFieldUnderItsKeyAndAnEmptyOneAsNothingGiven) {
-    Profil profil{"Anna",
-                  "Huber",
-                  "Linzer Gasse 3",
-                  "5020",
-                  "",
-                  "weiblich",
-                  "01.02.1980",
-                  "170",
-                  "60",
-                  "1234010280",
-                  "A",
-                  "positiv",
-                  "Ja",
-                  "Nein",
-                  "2019",
-                  std::vector<Krankheit>{{"Asthma", "2010", "behandelt"}},
-                  std::nullopt,
-                  std::nullopt};
+    const std::vector<std::string> texts = {
+        "Anna",       "Huber", "Linzer Gasse 3", "5020", "",     "weiblich", "01.02.1980", "170", "60",
+        "1234010280", "A",     "positiv",        "Ja",   "Nein", "2019"};
+    Profil profil;
+    for (std::size_t i = 0; i < ProfilKeys.size(); ++i)
+        profil.*ProfilKeys[i].second = texts[i];
+    profil.Krankheiten = std::vector<Krankheit>{{"Asthma", "2010", "behandelt"}};
     StorageController::SaveProfile(profil);
 
     const std::vector<std::string> expected = {
         "Anna",       "Huber", "Linzer Gasse 3", "5020", "k.A.", "weiblich", "01.02.1980", "170", "60",
         "1234010280", "A",     "positiv",        "Ja",   "Nein", "2019"};
     for (std::size_t i = 0; i < ProfilKeys.size(); ++i)
-        EXPECT_EQ(Stored(ProfilKeys[i]), expected[i]) << ProfilKeys[i];
+        EXPECT_EQ(Stored(ProfilKeys[i].first), expected[i]) << ProfilKeys[i].first;
     // Entries are stored one by one, never with the profile.
     EXPECT_FALSE(store->HasKey("K_Keys"));
     EXPECT_FALSE(store->HasKey("Asthma"));
