@@ -24,6 +24,7 @@ public:
     StorageController() = delete;
 
     // The store, folder and settings stay in use until Reset; store and folder must outlive that.
+    // Any other operation before Configure is a programming error and throws std::logic_error.
     static void Configure(KeyValueStore& store, DataDirectory& dataDirectory, const Settings& settings);
     static void Reset();
 
