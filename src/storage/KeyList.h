@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/KeyValueStore.h"
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Entries of one kind in the store: a key list of their names, joined by ",", under `listKey`, and one
+// value per name under that name, the entry's fields joined by ";" with the name first. Separators are
+// not escaped, so a field holding one is refused. Each changing operation flushes once, after all
+// its writes, so a value and the key list that names it are committed together.
+namespace KeyList {
+
+// False, and nothing written, when the name is empty, a field holds a separator, or the name is
+// already a key of any kind.
+bool SaveEntry(KeyValueStore& store, std::string_view listKey, std::span<const std::string_view> fields);
+
+// Replaces the entry `oldName` by `newFields` at its place in the key list. False, and nothing
+// changed, when `oldName` is not listed, a new field holds a separator, or a new name is already a key.
+bool UpdateEntry(KeyValueStore& store, std::string_view listKey, std::string_view oldName,
+                 std::span<const std::string_view> newFields);
+
+// Deletes the key `name` and drops it from the key list, which stays stored, as "" when emptied.
+void DeleteEntry(KeyValueStore& store, std::string_view listKey, std::string_view name);
+
+// The stored values in key-list order, skipping names without a value; none when the key list is "".
+std::optional<std::vector<std::string>> LoadValues(KeyValueStore& store, std::string_view listKey);
+
+} // namespace KeyList

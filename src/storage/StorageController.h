@@ -1,0 +1,89 @@
+#pragma once
+
+#include "platform/DataDirectory.h"
+#include "platform/KeyValueStore.h"
+#include "records/Enums.h"
+#include "records/Inserent.h"
+#include "records/Kontakt.h"
+#include "records/Profil.h"
+#include "records/Region.h"
+#include "settings/Settings.h"
+#include "storage/EntryList.h"
+
+#include <memory>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+// The app's one way to its stored data: contacts, the profile with its entries, regions and
+// advertisers. Static, so every controller reaches it; Configure it before use. Every changing
+// operation writes first and flushes once at its end, so related writes are committed together.
+// Refusals come back as false or an absent list, never as an exception.
+class StorageController {
+public:
+    StorageController() = delete;
+
+    // The store, folder and settings stay in use until Reset; store and folder must outlive that.
+    // Any other operation before Configure is a programming error and throws std::logic_error.
+    static void Configure(KeyValueStore& store, DataDirectory& dataDirectory, const Settings& settings);
+    static void Reset();
+
+    // Contacts. Save takes an Angehöriger or a Sonstiger; Update two records of the same kind.
+    static bool Save(const Kontakt* kontakt);
+    static bool Update(const Kontakt* neuerKontakt, const Kontakt* alterKontakt);
+    static void DeleteAngehoeriger(const AngehoerigerKontakt& angehoeriger);
+    static void DeleteSonstiger(const SonstigerKontakt& sonstiger);
+    static std::optional<std::vector<AngehoerigerKontakt>> LoadAngehoerige();
+    static std::optional<std::vector<SonstigerKontakt>> LoadSonstige();
+    static std::vector<NotrufKontakt> LoadNotrufe();
+    static std::vector<SonstigerKontakt> GetDefaultSonstige();
+    static void CreateAndSaveSonstige();
+    // Deletes every key without a flush: the caller decides when the reset is committed.
+    static void ResetAll();
+
+    // Profile.
+    static void SaveProfile(const Profil& profil);
+    static Profil LoadProfile();
+    static bool SaveKrankheit(const Krankheit& krankheit);
+    static bool UpdateKrankheit(const Krankheit& neueKrankheit, const Krankheit& alteKrankheit);
+    static void DeleteKrankheit(const Krankheit& krankheitToDelete);
+    static std::optional<std::vector<Krankheit>> LoadKrankheiten();
+    static bool SaveAllergie(const Allergie& allergie);
+    static bool UpdateAllergie(const Allergie& neueAllergie, const Allergie& alteAllergie);
+    static void DeleteAllergie(const Allergie& allergieToDelete);
+    static std::optional<std::vector<Allergie>> LoadAllergien();
+    static bool SaveMedikament(const Medikament& medikament);
+    static bool UpdateMedikament(const Medikament& neuesMedikament, const Medikament& altesMedikament);
+    static void DeleteMedikament(const Medikament& medikamentToDelete);
+    static std::optional<std::vector<Medikament>> LoadMedikamente();
+
+    // Regions and advertisers.
+    static void SetupFirstStartIfNeccessary();
+    static void CreateRegionen(std::string_view value);
+    static void DeleteRegionen();
+    static std::vector<Region> LoadRegionen();
+    static std::optional<Region> LoadRegion();
+    static void SetRegion(std::string_view regionId);
+    static void CreateInserenten(std::string_view value);
+    static std::vector<Inserent> LoadInserenten();
+    static void DeleteInserenten();
+
+private:
+    static KeyValueStore& Store();
+    static DataDirectory& Directory();
+    static const Settings& ConfiguredSettings();
+
+    static std::unique_ptr<Kontakt> ConvertToKontakt(Enums::ListStates type, std::string_view value);
+    template <typename Stored, Enums::ListStates type> static Stored ConvertTo(std::string_view value);
+    static Krankheit ConvertToKrankheit(std::string_view value);
+    static Allergie ConvertToAllergie(std::string_view value);
+    static Medikament ConvertToMedikament(std::string_view value);
+
+    static void SaveDefaultRegionenAndInserenten();
+
+    static const EntryList<AngehoerigerKontakt> angehoerige_;
+    static const EntryList<SonstigerKontakt> sonstige_;
+    static const EntryList<Krankheit> krankheiten_;
+    static const EntryList<Allergie> allergien_;
+    static const EntryList<Medikament> medikamente_;
+};

@@ -1,0 +1,109 @@
+#include "storage/ProfilFields.h"
+#include "storage/StorageController.h"
+#include "storage/StoredKeys.h"
+#include "storage/StoredText.h"
+
+constinit const EntryList<Krankheit> StorageController::krankheiten_{
+    StoredKeys::KrankheitenKeys,
+    [](const Krankheit& krankheit) -> std::vector<std::string_view> {
+        return {krankheit.Bezeichnung, krankheit.Seit, krankheit.Behandlungsstatus};
+    },
+    ConvertToKrankheit};
+
+constinit const EntryList<Allergie> StorageController::allergien_{
+    StoredKeys::AllergienKeys,
+    [](const Allergie& allergie) -> std::vector<std::string_view> {
+        return {allergie.Bezeichnung, allergie.Symptome, allergie.Reaktion, allergie.Intensitaet};
+    },
+    ConvertToAllergie};
+
+constinit const EntryList<Medikament> StorageController::medikamente_{
+    StoredKeys::MedikamenteKeys,
+    [](const Medikament& medikament) -> std::vector<std::string_view> {
+        return {medikament.Bezeichnung, medikament.Beschreibung, medikament.Einnahmehaeufigkeit};
+    },
+    ConvertToMedikament};
+
+void StorageController::SaveProfile(const Profil& profil) {
+    auto& store = Store();
+    for (const auto& field : ProfilFields) {
+        const std::string_view text = profil.*field.text;
+        store.SetString(field.key, text.empty() ? KeineAngabe : text);
+    }
+    store.Flush();
+}
+
+Profil StorageController::LoadProfile() {
+    auto& store = Store();
+    Profil profil;
+    for (const auto& field : ProfilFields)
+        profil.*field.text = store.GetString(field.key, KeineAngabe);
+    profil.Krankheiten = LoadKrankheiten();
+    profil.Allergien = LoadAllergien();
+    profil.Medikamente = LoadMedikamente();
+    return profil;
+}
+
+bool StorageController::SaveKrankheit(const Krankheit& krankheit) {
+    return krankheiten_.Save(Store(), krankheit);
+}
+
+bool StorageController::UpdateKrankheit(const Krankheit& neueKrankheit, const Krankheit& alteKrankheit) {
+    return krankheiten_.Update(Store(), neueKrankheit, alteKrankheit);
+}
+
+void StorageController::DeleteKrankheit(const Krankheit& krankheitToDelete) {
+    krankheiten_.Delete(Store(), krankheitToDelete);
+}
+
+std::optional<std::vector<Krankheit>> StorageController::LoadKrankheiten() {
+    return krankheiten_.Load(Store());
+}
+
+bool StorageController::SaveAllergie(const Allergie& allergie) {
+    return allergien_.Save(Store(), allergie);
+}
+
+bool StorageController::UpdateAllergie(const Allergie& neueAllergie, const Allergie& alteAllergie) {
+    return allergien_.Update(Store(), neueAllergie, alteAllergie);
+}
+
+void StorageController::DeleteAllergie(const Allergie& allergieToDelete) {
+    allergien_.Delete(Store(), allergieToDelete);
+}
+
+std::optional<std::vector<Allergie>> StorageController::LoadAllergien() {
+    return allergien_.Load(Store());
+}
+
+bool StorageController::SaveMedikament(const Medikament& medikament) {
+    return medikamente_.Save(Store(), medikament);
+}
+
+bool StorageController::UpdateMedikament(const Medikament& neuesMedikament,
+                                         const Medikament& altesMedikament) {
+    return medikamente_.Update(Store(), neuesMedikament, altesMedikament);
+}
+
+void StorageController::DeleteMedikament(const Medikament& medikamentToDelete) {
+    medikamente_.Delete(Store(), medikamentToDelete);
+}
+
+std::optional<std::vector<Medikament>> StorageController::LoadMedikamente() {
+    return medikamente_.Load(Store());
+}
+
+Krankheit StorageController::ConvertToKrankheit(std::string_view value) {
+    const auto fields = Split(value, ';');
+    return {FieldAt(fields, 0), FieldAt(fields, 1), FieldAt(fields, 2)};
+}
+
+Allergie StorageController::ConvertToAllergie(std::string_view value) {
+    const auto fields = Split(value, ';');
+    return {FieldAt(fields, 0), FieldAt(fields, 1), FieldAt(fields, 2), FieldAt(fields, 3)};
+}
+
+Medikament StorageController::ConvertToMedikament(std::string_view value) {
+    const auto fields = Split(value, ';');
+    return {FieldAt(fields, 0), FieldAt(fields, 1), FieldAt(fields, 2)};
+}

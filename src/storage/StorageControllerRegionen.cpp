@@ -1,0 +1,116 @@
+#include "storage/StorageController.h"
+#include "storage/StoredKeys.h"
+#include "storage/StoredText.h"
+
+#include <string>
+
+namespace {
+
+constexpr std::string_view BuiltInRegionen =
+    "5,Gmunden und Kirchdorf (Bezirke);11,Grieskirchen und Eferding (Bezirke);9,Hof und Umgebung;"
+    "13,Kufstein;8,Lungau;2,Oberndorf und Umgebung;12,Pinzgau;7,Pongau;3,Seekirchen und Umgebung;"
+    "1,Stadt Salzburg und angrenzende Gemeinden;6,Tennengau;4,Vöcklabruck (Bezirk);10,Wels und Wels-Land";
+
+constexpr int BuiltInRegionCount = 13;
+
+// Every region starts with one advertiser: the app's maker.
+std::string BuiltInInserenten(const Settings& settings) {
+    std::string text;
+    for (int region = 1; region <= BuiltInRegionCount; ++region)
+        text += "1," + std::to_string(region) + ",Kavelin," + settings.makerTelefonnummer + "," +
+                settings.makerWebseite + ";";
+    return text;
+}
+
+} // namespace
+
+void StorageController::SetupFirstStartIfNeccessary() {
+    auto& store = Store();
+    if (store.GetInt(StoredKeys::IsFirstStart, 1) != 1)
+        return;
+    CreateAndSaveSonstige();
+    SaveDefaultRegionenAndInserenten();
+    if (const auto regionen = LoadRegionen(); !regionen.empty())
+        SetRegion(regionen.front().Id);
+    store.SetInt(StoredKeys::IsFirstStart, 0);
+    store.Flush();
+}
+
+void StorageController::SaveDefaultRegionenAndInserenten() {
+    DeleteRegionen();
+    CreateRegionen(BuiltInRegionen);
+    // Advertisers already stored, and their banner files, stay: the new list text replaces the old.
+    CreateInserenten(BuiltInInserenten(ConfiguredSettings()));
+}
+
+void StorageController::CreateRegionen(std::string_view value) {
+    Store().SetString(StoredKeys::Regionen, value);
+    Store().Flush();
+}
+
+void StorageController::DeleteRegionen() {
+    if (!Store().HasKey(StoredKeys::Regionen))
+        return;
+    Store().DeleteKey(StoredKeys::Regionen);
+    Store().Flush();
+}
+
+std::vector<Region> StorageController::LoadRegionen() {
+    const auto text = Store().GetString(StoredKeys::Regionen);
+    std::vector<Region> regionen;
+    for (const auto item : Split(text, ';')) {
+        // An item without "," (such as one left by a final ";") is no region.
+        const auto fields = Split(item, ',');
+        if (fields.size() < 2)
+            continue;
+        regionen.push_back({std::string(fields[0]), std::string(fields[1])});
+    }
+    return regionen;
+}
+
+std::optional<Region> StorageController::LoadRegion() {
+    const auto id = Store().GetString(StoredKeys::Region);
+    for (auto& region : LoadRegionen()) {
+        if (region.Id == id)
+            return std::move(region);
+    }
+    return std::nullopt;
+}
+
+void StorageController::SetRegion(std::string_view regionId) {
+    Store().SetString(StoredKeys::Region, regionId);
+    Store().Flush();
+}
+
+void StorageController::CreateInserenten(std::string_view value) {
+    Store().SetString(StoredKeys::Inserenten, value);
+    Store().Flush();
+}
+
+std::vector<Inserent> StorageController::LoadInserenten() {
+    constexpr std::size_t fieldCount = 5;
+    const auto text = Store().GetString(StoredKeys::Inserenten);
+    std::vector<Inserent> inserenten;
+    for (const auto item : Split(text, ';')) {
+        // Empty items (a final ";") and incomplete ones are skipped, never the whole list.
+        const auto fields = Split(item, ',');
+        if (fields.size() < fieldCount)
+            continue;
+        inserenten.emplace_back(std::string(fields[0]), std::string(fields[1]), std::string(fields[2]),
+                                std::string(fields[3]), std::string(fields[4]));
+    }
+    return inserenten;
+}
+
+void StorageController::DeleteInserenten() {
+    auto& store = Store();
+    if (!store.HasKey(StoredKeys::Inserenten))
+        return;
+    for (const auto& inserent : LoadInserenten()) {
+        // A Name that is no plain file name has no banner file.
+        if (const auto bannerFile = BannerFileName(inserent))
+            Directory().Delete(*bannerFile);
+    }
+    store.DeleteKey(StoredKeys::Inserenten);
+    store.Flush();
+}

@@ -1,0 +1,16 @@
+#include "storage/StoredText.h"
+
+std::vector<std::string_view> Split(std::string_view text, char separator) {
+    std::vector<std::string_view> pieces;
+    while (true) {
+        const auto end = text.find(separator);
+        pieces.push_back(text.substr(0, end));
+        if (end == std::string_view::npos)
+            return pieces;
+        text.remove_prefix(end + 1);
+    }
+}
+
+std::string FieldAt(const std::vector<std::string_view>& fields, std::size_t index) {
+    return index < fields.size() ? std::string(fields[index]) : std::string();
+}

@@ -1,0 +1,252 @@
+#include "StorageFixture.h"
+
+#include <functional>
+#include <string_view>
+
+namespace {
+
+using Names = std::vector<std::string>;
+
+class ProfilStorageTest : public StorageTest {};
+
+const std::vector<std::pair<std::string, std::string Profil::*>> ProfilKeys = {
+    {"P_Vorname", &Profil::Vorname},
+    {"P_Nachname", &Profil::Nachname},
+    {"P_Strasse", &Profil::Strasse},
+    {"P_Postleitzahl", &Profil::Postleitzahl},
+    {"P_Ort", &Profil::Ort},
+    {"P_Geschlecht", &Profil::Geschlecht},
+    {"P_Geburtstag", &Profil::Geburtstag},
+    {"P_Groesse", &Profil::Groesse},
+    {"P_Gewicht", &Profil::Gewicht},
+    {"P_Krankenversicherungsnummer", &Profil::Krankenversicherungsnummer},
+    {"P_Blutgruppe", &Profil::Blutgruppe},
+    {"P_Rhesusfaktor", &Profil::Rhesusfaktor},
+    {"P_IstOrganspender", &Profil::IstOrganspender},
+    {"P_IstSchwanger", &Profil::IstSchwanger},
+    {"P_LetzteTetanusImpfung", &Profil::LetzteTetanusImpfung},
+};
+
+std::vector<std::string> TextsOf(const Profil& profil) {
+    std::vector<std::string> texts;
+    for (const auto& [key, text] : ProfilKeys)
+        texts.push_back(profil.*text);
+    return texts;
+}
+
+TEST_F(ProfilStorageTest, EmptyStoreGivesNothingGivenAndNoLists) {
+    const auto profil = StorageController::LoadProfile();
+    EXPECT_EQ(TextsOf(profil), std::vector<std::string>(15, "k.A."));
+    EXPECT_EQ(profil.Krankheiten, std::nullopt);
+    EXPECT_EQ(profil.Allergien, std::nullopt);
+    EXPECT_EQ(profil.Medikamente, std::nullopt);
+}
+
+TEST_F(ProfilStorageTest, SaveWritesEveryFieldUnderItsKeyAndAnEmptyOneAsNothingGiven) {
+    const std::vector<std::string> texts = {
+        "Anna",       "Huber", "Linzer Gasse 3", "5020", "",     "weiblich", "01.02.1980", "170", "60",
+        "1234010280", "A",     "positiv",        "Ja",   "Nein", "2019"};
+    Profil profil;
+    for (std::size_t i = 0; i < ProfilKeys.size(); ++i)
+        profil.*ProfilKeys[i].second = texts[i];
+    profil.Krankheiten = std::vector<Krankheit>{{"Asthma", "2010", "behandelt"}};
+    StorageController::SaveProfile(profil);
+
+    const std::vector<std::string> expected = {
+        "Anna",       "Huber", "Linzer Gasse 3", "5020", "k.A.", "weiblich", "01.02.1980", "170", "60",
+        "1234010280", "A",     "positiv",        "Ja",   "Nein", "2019"};
+    for (std::size_t i = 0; i < ProfilKeys.size(); ++i)
+        EXPECT_EQ(Stored(ProfilKeys[i].first), expected[i]) << ProfilKeys[i].first;
+    // Entries are stored one by one, never with the profile.
+    EXPECT_FALSE(store->HasKey("K_Keys"));
+    EXPECT_FALSE(store->HasKey("Asthma"));
+
+    const auto loaded = StorageController::LoadProfile();
+    EXPECT_EQ(TextsOf(loaded), expected);
+    EXPECT_EQ(loaded.Krankheiten, std::nullopt);
+}
+
+TEST_F(ProfilStorageTest, LoadGathersTheThreeEntryLists) {
+    ASSERT_TRUE(StorageController::SaveKrankheit({"Asthma", "2010", "behandelt"}));
+    ASSERT_TRUE(StorageController::SaveMedikament({"Ibuprofen", "400 mg", "bei Bedarf"}));
+    ASSERT_TRUE(StorageController::SaveMedikament({"Salbutamol", "Spray", "täglich"}));
+
+    auto profil = StorageController::LoadProfile();
+    EXPECT_EQ(Describe(profil.Krankheiten), (Names{"Asthma | 2010 | behandelt"}));
+    EXPECT_EQ(Describe(profil.Allergien), std::nullopt);
+    EXPECT_EQ(Describe(profil.Medikamente),
+              (Names{"Ibuprofen | 400 mg | bei Bedarf", "Salbutamol | Spray | täglich"}));
+
+    StorageController::DeleteMedikament({"Ibuprofen", "", ""});
+    StorageController::DeleteMedikament({"Salbutamol", "", ""});
+    EXPECT_EQ(Stored("M_Keys"), "");
+    profil = StorageController::LoadProfile();
+    EXPECT_EQ(Describe(profil.Medikamente), std::nullopt);
+    EXPECT_EQ(Describe(profil.Krankheiten), (Names{"Asthma | 2010 | behandelt"}));
+}
+
+TEST_F(ProfilStorageTest, EntryRefusalsWriteNothing) {
+    ASSERT_TRUE(StorageController::SaveKrankheit({"Asthma", "2010", "behandelt"}));
+    const AngehoerigerKontakt mama("Mama", "1");
+    ASSERT_TRUE(StorageController::Save(&mama));
+    const auto before = store->Entries();
+
+    const std::vector<std::pair<std::string, std::function<bool()>>> cases = {
+        {"allergy named like an illness",
+         [] {
+             return StorageController::SaveAllergie({"Asthma", "", "", ""});
+         }},
+        {"medication named like a contact",
+         [] {
+             return StorageController::SaveMedikament({"Mama", "", ""});
+         }},
+        {"illness named like a profile key",
+         [] {
+             return StorageController::SaveKrankheit({"P_Ort", "", ""});
+         }},
+        {"illness named like its key list",
+         [] {
+             return StorageController::SaveKrankheit({"K_Keys", "", ""});
+         }},
+        {"empty name",
+         [] {
+             return StorageController::SaveAllergie({"", "Niesen", "", ""});
+         }},
+        {"comma in name",
+         [] {
+             return StorageController::SaveAllergie({"Nuss,Pollen", "", "", ""});
+         }},
+        {"semicolon in a field",
+         [] {
+             return StorageController::SaveMedikament({"Aspirin", "1;2", ""});
+         }},
+        {"rename onto a contact",
+         [] {
+             return StorageController::UpdateKrankheit({"Mama", "2010", ""}, {"Asthma", "2010", ""});
+         }},
+        {"rename of an unknown entry",
+         [] {
+             return StorageController::UpdateAllergie({"Nuss", "", "", ""}, {"Pollen", "", "", ""});
+         }},
+        {"illness updated as an allergy",
+         [] {
+             return StorageController::UpdateAllergie({"Asthma", "", "", ""}, {"Asthma", "", "", ""});
+         }},
+        {"semicolon in an updated field",
+         [] {
+             return StorageController::UpdateKrankheit({"Asthma", "2010;2011", ""}, {"Asthma", "", ""});
+         }},
+    };
+    for (const auto& [title, change] : cases) {
+        SCOPED_TRACE(title);
+        EXPECT_FALSE(change());
+        EXPECT_EQ(store->Entries(), before);
+    }
+}
+
+// The three entry kinds share one storage scheme; each kind brings its list key, a record whose
+// second field varies and that record's stored text.
+struct KrankheitKind {
+    static constexpr const char* name = "Krankheit";
+    static constexpr std::string_view listKey = "K_Keys";
+    static Krankheit Make(std::string name, std::string detail) { return {name, detail, "behandelt"}; }
+    static std::string StoredText(const std::string& name, const std::string& detail) {
+        return name + ";" + detail + ";behandelt";
+    }
+    static constexpr auto Save = &StorageController::SaveKrankheit;
+    static constexpr auto Update = &StorageController::UpdateKrankheit;
+    static constexpr auto Delete = &StorageController::DeleteKrankheit;
+    static constexpr auto Load = &StorageController::LoadKrankheiten;
+};
+
+struct AllergieKind {
+    static constexpr const char* name = "Allergie";
+    static constexpr std::string_view listKey = "Al_Keys";
+    static Allergie Make(std::string name, std::string detail) {
+        return {name, detail, "Schwellung", "stark"};
+    }
+    static std::string StoredText(const std::string& name, const std::string& detail) {
+        return name + ";" + detail + ";Schwellung;stark";
+    }
+    static constexpr auto Save = &StorageController::SaveAllergie;
+    static constexpr auto Update = &StorageController::UpdateAllergie;
+    static constexpr auto Delete = &StorageController::DeleteAllergie;
+    static constexpr auto Load = &StorageController::LoadAllergien;
+};
+
+struct MedikamentKind {
+    static constexpr const char* name = "Medikament";
+    static constexpr std::string_view listKey = "M_Keys";
+    static Medikament Make(std::string name, std::string detail) { return {name, detail, "morgens"}; }
+    static std::string StoredText(const std::string& name, const std::string& detail) {
+        return name + ";" + detail + ";morgens";
+    }
+    static constexpr auto Save = &StorageController::SaveMedikament;
+    static constexpr auto Update = &StorageController::UpdateMedikament;
+    static constexpr auto Delete = &StorageController::DeleteMedikament;
+    static constexpr auto Load = &StorageController::LoadMedikamente;
+};
+
+template <typename Kind> class EntryStorageTest : public StorageTest {
+protected:
+    void SaveThree() {
+        for (const auto* name : {"Erste", "Zweite", "Dritte"})
+            ASSERT_TRUE(Kind::Save(Kind::Make(name, "x")));
+    }
+    std::string KeyList() { return Stored(Kind::listKey); }
+};
+
+using EntryKinds = testing::Types<KrankheitKind, AllergieKind, MedikamentKind>;
+struct KindName {
+    template <typename Kind> static std::string GetName(int) { return Kind::name; }
+};
+TYPED_TEST_SUITE(EntryStorageTest, EntryKinds, KindName);
+
+TYPED_TEST(EntryStorageTest, SaveAppendsAndLoadReadsInOrderOfSaving) {
+    this->SaveThree();
+    EXPECT_EQ(this->KeyList(), "Erste,Zweite,Dritte");
+    EXPECT_EQ(this->Stored("Zweite"), TypeParam::StoredText("Zweite", "x"));
+    EXPECT_EQ(Describe(TypeParam::Load()),
+              (Names{Describe(TypeParam::Make("Erste", "x")), Describe(TypeParam::Make("Zweite", "x")),
+                     Describe(TypeParam::Make("Dritte", "x"))}));
+}
+
+TYPED_TEST(EntryStorageTest, UpdateRewritesTheValueAndRenamesInPlace) {
+    this->SaveThree();
+    EXPECT_TRUE(TypeParam::Update(TypeParam::Make("Zweite", "neu"), TypeParam::Make("Zweite", "x")));
+    EXPECT_EQ(this->KeyList(), "Erste,Zweite,Dritte");
+    EXPECT_EQ(this->Stored("Zweite"), TypeParam::StoredText("Zweite", "neu"));
+
+    EXPECT_TRUE(TypeParam::Update(TypeParam::Make("Andere", "neu"), TypeParam::Make("Zweite", "neu")));
+    EXPECT_EQ(this->KeyList(), "Erste,Andere,Dritte");
+    EXPECT_EQ(this->Stored("Andere"), TypeParam::StoredText("Andere", "neu"));
+    EXPECT_FALSE(this->store->HasKey("Zweite"));
+
+    // Onto a name of its own kind: no name twice in the list, no value replaced.
+    const auto before = this->store->Entries();
+    EXPECT_FALSE(TypeParam::Update(TypeParam::Make("Erste", "z"), TypeParam::Make("Dritte", "x")));
+    EXPECT_EQ(this->store->Entries(), before);
+}
+
+TYPED_TEST(EntryStorageTest, DeletingTheLastEntryLeavesAnEmptyListAndLoadsNoList) {
+    this->SaveThree();
+    TypeParam::Delete(TypeParam::Make("Zweite", "egal"));
+    EXPECT_EQ(this->KeyList(), "Erste,Dritte");
+    EXPECT_FALSE(this->store->HasKey("Zweite"));
+    TypeParam::Delete(TypeParam::Make("Erste", "egal"));
+    TypeParam::Delete(TypeParam::Make("Dritte", "egal"));
+    EXPECT_TRUE(this->store->HasKey(TypeParam::listKey));
+    EXPECT_EQ(this->KeyList(), "");
+    EXPECT_EQ(Describe(TypeParam::Load()), std::nullopt);
+}
+
+TYPED_TEST(EntryStorageTest, StoredTextWithMissingFieldsOrValuesStillLoads) {
+    this->store->SetString(TypeParam::listKey, "Kurz,Weg,Voll");
+    this->store->SetString("Kurz", "Kurz");
+    this->store->SetString("Voll", TypeParam::StoredText("Voll", "y") + ";mehr");
+    decltype(TypeParam::Make("", "")) kurz{};
+    kurz.Bezeichnung = "Kurz";
+    EXPECT_EQ(Describe(TypeParam::Load()), (Names{Describe(kurz), Describe(TypeParam::Make("Voll", "y"))}));
+}
+
+} // namespace
