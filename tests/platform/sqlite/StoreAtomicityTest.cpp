@@ -99,9 +99,11 @@ TEST(StoreAtomicity, KillAtRandomMomentsLeavesEveryListedContactWhole) {
                 EXPECT_EQ(store.GetString(name, "<missing>"), name + ";" + NumberFor(name)) << "round " << round;
             }
         }
-        for (const auto& [key, value] : store.Entries())
-            if (key != "A_Keys")
+        for (const auto& [key, value] : store.Entries()) {
+            if (key != "A_Keys") {
                 EXPECT_TRUE(listed.contains(key)) << key << " is stored but not listed in round " << round;
+            }
+        }
         contactsSeen += listed.size();
     }
     EXPECT_GT(contactsSeen, 0u) << "the editing process never committed anything";
