@@ -8,10 +8,9 @@
 #include "storage/StorageController.h"
 
 #include <benchmark/benchmark.h>
-#include <sqlite3.h>
-
 #include <filesystem>
 #include <memory>
+#include <sqlite3.h>
 #include <string>
 #include <unistd.h>
 
@@ -19,7 +18,8 @@ namespace {
 
 // The benchmarks write to the disk the app would use, not to a memory file system.
 std::filesystem::path FreshFolder(const std::string& name) {
-    const auto folder = std::filesystem::current_path() / ("kavelin-bench-" + name + "-" + std::to_string(getpid()));
+    const auto folder =
+        std::filesystem::current_path() / ("kavelin-bench-" + name + "-" + std::to_string(getpid()));
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
     return folder;
@@ -28,8 +28,9 @@ std::filesystem::path FreshFolder(const std::string& name) {
 class StorageFixture {
 public:
     explicit StorageFixture(const std::string& name)
-        : folder_(FreshFolder(name)), dataDirectory_(clock_, folder_.string()),
-          store_(std::make_unique<SqliteKeyValueStore>((folder_ / "kavelin.sqlite").string(), log_)) {
+        : folder_(FreshFolder(name))
+        , dataDirectory_(clock_, folder_.string())
+        , store_(std::make_unique<SqliteKeyValueStore>((folder_ / "kavelin.sqlite").string(), log_)) {
         StorageController::Configure(*store_, dataDirectory_, settings_);
     }
     ~StorageFixture() {
@@ -49,7 +50,9 @@ private:
 
 const std::string kNumber = "+43664123456";
 
-std::string NameFor(std::int64_t i) { return "Kontakt " + std::to_string(i); }
+std::string NameFor(std::int64_t i) {
+    return "Kontakt " + std::to_string(i);
+}
 
 void BM_SaveWithFlush(benchmark::State& state) {
     StorageFixture fixture("save");
@@ -71,12 +74,14 @@ void BM_BareInsertAndCommit(benchmark::State& state) {
     const auto folder = FreshFolder("bare");
     sqlite3* db = nullptr;
     sqlite3_open((folder / "bare.sqlite").c_str(), &db);
-    sqlite3_exec(db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL;"
-                     "CREATE TABLE entries(key TEXT PRIMARY KEY NOT NULL, value NOT NULL) WITHOUT ROWID",
+    sqlite3_exec(db,
+                 "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL;"
+                 "CREATE TABLE entries(key TEXT PRIMARY KEY NOT NULL, value NOT NULL) WITHOUT ROWID",
                  nullptr, nullptr, nullptr);
     sqlite3_stmt* upsert = nullptr;
-    sqlite3_prepare_v2(db, "INSERT INTO entries(key, value) VALUES(?1, ?2) "
-                           "ON CONFLICT(key) DO UPDATE SET value = excluded.value",
+    sqlite3_prepare_v2(db,
+                       "INSERT INTO entries(key, value) VALUES(?1, ?2) "
+                       "ON CONFLICT(key) DO UPDATE SET value = excluded.value",
                        -1, &upsert, nullptr);
     auto write = [&](const std::string& key, const std::string& value) {
         sqlite3_bind_text(upsert, 1, key.c_str(), -1, SQLITE_TRANSIENT);

@@ -58,7 +58,9 @@ struct TemporaryFolder {
     std::filesystem::path path;
 };
 
-std::string OrNone(const std::string& text) { return text.empty() ? "-" : text; }
+std::string OrNone(const std::string& text) {
+    return text.empty() ? "-" : text;
+}
 
 void PrintLists(std::ostream& out) {
     out << "Notrufe\n";
@@ -81,7 +83,8 @@ void PrintLists(std::ostream& out) {
         out << "  (keine)\n";
 
     const auto region = StorageController::LoadRegion();
-    out << "Regionen (gewählt: " << (region ? region->Id + " " + region->Name : std::string("keine")) << ")\n";
+    out << "Regionen (gewählt: " << (region ? region->Id + " " + region->Name : std::string("keine"))
+        << ")\n";
     for (const auto& each : StorageController::LoadRegionen())
         out << "  " << each.Id << " | " << each.Name << "\n";
 

@@ -31,9 +31,16 @@ void BindText(sqlite3_stmt* statement, int index, std::string_view text) {
 SqliteKeyValueStore::SqliteKeyValueStore(std::string path, Log& log)
     : path_(std::move(path))
     , log_(log) {
-    if (!Open()) {
-        MoveAside(db_ ? sqlite3_errmsg(db_) : "cannot open");
-        OpenFresh();
+    auto opened = Open();
+    if (opened == OpenResult::Damaged) {
+        MoveAside(sqlite3_errmsg(db_));
+        opened = Open();
+    }
+    if (opened != OpenResult::Opened) {
+        // Busy, unreadable or no room: the file stays as it is, and this run stores nothing.
+        log_.Error("Key-value store " + path_ + " cannot be opened (" +
+                   (db_ ? sqlite3_errmsg(db_) : "no memory") + "); nothing is stored in this run");
+        Close();
     }
 }
 
@@ -42,24 +49,34 @@ SqliteKeyValueStore::~SqliteKeyValueStore() {
     Close();
 }
 
-bool SqliteKeyValueStore::Open() {
+SqliteKeyValueStore::OpenResult SqliteKeyValueStore::Open() {
+    Close();
     if (sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
         SQLITE_OK)
-        return false;
+        return OpenResult::Unavailable;
     sqlite3_extended_result_codes(db_, 1);
     sqlite3_busy_timeout(db_, 5000);
+    // Only a file that is not a database, or a damaged one, is moved aside; a busy one is left alone.
+    const auto failure = [this] {
+        const int code = sqlite3_errcode(db_) & 0xff;
+        return code == SQLITE_NOTADB || code == SQLITE_CORRUPT ? OpenResult::Damaged
+                                                               : OpenResult::Unavailable;
+    };
     // WAL with full sync: one fsync per commit, and a commit that returned is on the disk.
     if (!Execute("PRAGMA journal_mode=WAL") || !Execute("PRAGMA synchronous=FULL") ||
         !Execute("CREATE TABLE IF NOT EXISTS entries(key TEXT PRIMARY KEY NOT NULL, value NOT NULL) WITHOUT "
                  "ROWID"))
-        return false;
+        return failure();
 
     auto* check = Prepare("PRAGMA quick_check");
-    const bool sound = check && sqlite3_step(check) == SQLITE_ROW &&
-                       std::string_view(reinterpret_cast<const char*>(sqlite3_column_text(check, 0))) == "ok";
+    if (!check || sqlite3_step(check) != SQLITE_ROW) {
+        sqlite3_finalize(check);
+        return failure();
+    }
+    const bool sound = std::string_view(reinterpret_cast<const char*>(sqlite3_column_text(check, 0))) == "ok";
     sqlite3_finalize(check);
     if (!sound)
-        return false;
+        return OpenResult::Damaged;
 
     select_ = Prepare("SELECT value FROM entries WHERE key = ?1");
     upsert_ = Prepare("INSERT INTO entries(key, value) VALUES(?1, ?2) "
@@ -67,18 +84,13 @@ bool SqliteKeyValueStore::Open() {
     delete_ = Prepare("DELETE FROM entries WHERE key = ?1");
     deleteAll_ = Prepare("DELETE FROM entries");
     entries_ = Prepare("SELECT key, value FROM entries ORDER BY key");
-    return select_ && upsert_ && delete_ && deleteAll_ && entries_;
+    if (!select_ || !upsert_ || !delete_ || !deleteAll_ || !entries_)
+        return failure();
+    return OpenResult::Opened;
 }
 
-void SqliteKeyValueStore::OpenFresh() {
-    if (!Open()) {
-        log_.Error("Key-value store " + path_ +
-                   " cannot be created: " + (db_ ? sqlite3_errmsg(db_) : "no memory"));
-        Close();
-    }
-}
-
-void SqliteKeyValueStore::MoveAside(const std::string& reason) {
+// The reason is taken by value: it is the message of the connection closed here.
+void SqliteKeyValueStore::MoveAside(std::string reason) {
     Close();
     std::string aside = path_ + ".damaged";
     std::error_code error;

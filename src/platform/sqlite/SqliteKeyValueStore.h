@@ -32,9 +32,10 @@ public:
     const std::string& Path() const { return path_; }
 
 private:
-    bool Open();
-    void OpenFresh();
-    void MoveAside(const std::string& reason);
+    enum class OpenResult { Opened, Damaged, Unavailable };
+
+    OpenResult Open();
+    void MoveAside(std::string reason);
     void Close();
     sqlite3_stmt* Prepare(const char* sql);
     bool Execute(const char* sql);

@@ -112,4 +112,19 @@ TEST_F(SqliteKeyValueStoreTest, DamagedFileIsMovedAsideAndStoreStartsEmpty) {
     EXPECT_TRUE(std::filesystem::exists(path + ".damaged"));
 }
 
+TEST_F(SqliteKeyValueStoreTest, StoreThatCannotBeOpenedIsLeftAloneAndStoresNothing) {
+    std::filesystem::create_directories(path); // a folder where the file should be
+    auto store = OpenStore();
+    store->SetString("A_Keys", "Mama");
+    store->Flush();
+    EXPECT_FALSE(store->HasKey("A_Keys"));
+    EXPECT_EQ(store->GetString("A_Keys", "none"), "none");
+    EXPECT_TRUE(store->Entries().empty());
+
+    EXPECT_TRUE(std::filesystem::is_directory(path));
+    EXPECT_FALSE(std::filesystem::exists(path + ".damaged"));
+    ASSERT_EQ(log.Lines().size(), 1u);
+    EXPECT_NE(log.Lines()[0].text.find("cannot be opened"), std::string::npos) << log.Lines()[0].text;
+}
+
 } // namespace

@@ -1,17 +1,15 @@
 // A process killed at any moment while it saves, renames and deletes contacts must leave a store in
 // which every listed name has its whole value and no value is left that no list names.
-#include "platform/sqlite/SqliteKeyValueStore.h"
-#include "storage/StorageController.h"
-
 #include "platform/sim/SimDataDirectory.h"
 #include "platform/sim/SimLog.h"
 #include "platform/sim/VirtualClock.h"
+#include "platform/sqlite/SqliteKeyValueStore.h"
 #include "settings/Settings.h"
-
-#include <gtest/gtest.h>
+#include "storage/StorageController.h"
 
 #include <csignal>
 #include <filesystem>
+#include <gtest/gtest.h>
 #include <random>
 #include <set>
 #include <string>
@@ -67,7 +65,8 @@ std::vector<std::string> SplitAtComma(const std::string& text) {
 }
 
 TEST(StoreAtomicity, KillAtRandomMomentsLeavesEveryListedContactWhole) {
-    const auto folder = std::filesystem::temp_directory_path() / ("kavelin-atomicity-" + std::to_string(getpid()));
+    const auto folder =
+        std::filesystem::temp_directory_path() / ("kavelin-atomicity-" + std::to_string(getpid()));
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
     const auto storePath = (folder / "kavelin.sqlite").string();
@@ -96,7 +95,8 @@ TEST(StoreAtomicity, KillAtRandomMomentsLeavesEveryListedContactWhole) {
         if (!keys.empty()) {
             for (const auto& name : SplitAtComma(keys)) {
                 ASSERT_TRUE(listed.insert(name).second) << name << " is listed twice in round " << round;
-                EXPECT_EQ(store.GetString(name, "<missing>"), name + ";" + NumberFor(name)) << "round " << round;
+                EXPECT_EQ(store.GetString(name, "<missing>"), name + ";" + NumberFor(name))
+                    << "round " << round;
             }
         }
         for (const auto& [key, value] : store.Entries()) {
