@@ -1,0 +1,45 @@
+#include "platform/widgets/Widgets.h"
+
+#include <algorithm>
+
+namespace {
+
+// A canvas group that is not interactable blocks the presses of everything inside it.
+bool IsBlockedByCanvasGroup(const Node& node) {
+    for (const Node* each = &node; each; each = each->Parent())
+        if (const auto* group = dynamic_cast<const CanvasGroup*>(each); group && !group->IsInteractable())
+            return true;
+    return false;
+}
+
+} // namespace
+
+bool Button::Click() {
+    if (!interactable_ || !IsActiveInHierarchy() || IsBlockedByCanvasGroup(*this))
+        return false;
+    onClick_.Notify();
+    return true;
+}
+
+void TextInput::SetText(std::string text) {
+    if (Assign(text_, std::move(text)))
+        onValueChanged_.Notify(text_);
+}
+
+void DropDown::SetOptions(std::vector<std::string> options) {
+    Assign(options_, std::move(options));
+    const int last = std::max(0, static_cast<int>(options_.size()) - 1);
+    SetValue(std::min(value_, last));
+}
+
+void DropDown::SetValue(int value) {
+    if (value < 0 || (value > 0 && static_cast<std::size_t>(value) >= options_.size()))
+        return;
+    if (Assign(value_, value))
+        onValueChanged_.Notify(value_);
+}
+
+void Toggle::SetIsOn(bool isOn) {
+    if (Assign(isOn_, isOn))
+        onValueChanged_.Notify(isOn_);
+}

@@ -1,0 +1,81 @@
+#include "platform/widgets/Widgets.h"
+
+#include "platform/widgets/ListEntry.h"
+
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+TEST(Widgets, InputsNotifyEveryChangeAlsoFromCode) {
+    TextInput input("txtName");
+    std::vector<std::string> texts;
+    input.OnValueChanged().Add([&](const std::string& text) { texts.push_back(text); });
+    input.SetText("Mama");
+    input.SetText("Mama");
+    input.SetText("");
+    EXPECT_EQ(texts, (std::vector<std::string>{"Mama", ""}));
+
+    DropDown dropDown("dropDownVorlage");
+    std::vector<int> values;
+    dropDown.OnValueChanged().Add([&](int value) { values.push_back(value); });
+    dropDown.SetOptions({"Keine Vorlage", "Apotheke", "Ärztenotdienst"});
+    dropDown.SetValue(2);
+    dropDown.SetValue(7); // no such option
+    dropDown.SetOptions({"Keine Vorlage"});
+    EXPECT_EQ(values, (std::vector<int>{2, 0}));
+
+    Toggle toggle("togBtnAngehoerige", true);
+    std::vector<bool> states;
+    toggle.OnValueChanged().Add([&](bool isOn) { states.push_back(isOn); });
+    toggle.SetIsOn(true);
+    toggle.SetIsOn(false);
+    EXPECT_EQ(states, (std::vector<bool>{false}));
+}
+
+TEST(Widgets, PressReachesHandlersOnlyWhenUsable) {
+    Node root("Main");
+    auto* group = root.AppendChild(std::make_unique<CanvasGroup>("cvButtons"));
+    auto* button = group->AppendChild(std::make_unique<Button>("btnSpeichern"));
+    int presses = 0;
+    button->OnClick().Add([&] { ++presses; });
+
+    EXPECT_TRUE(button->Click());
+    button->SetInteractable(false);
+    EXPECT_FALSE(button->Click());
+    button->SetInteractable(true);
+    root.SetActive(false);
+    EXPECT_FALSE(button->Click());
+    root.SetActive(true);
+    group->SetInteractable(false);
+    EXPECT_FALSE(button->Click());
+    EXPECT_EQ(presses, 1);
+}
+
+TEST(Widgets, EntriesAreNamedByTheirContainerAndFoundAgain) {
+    Node content("Content");
+    content.SetId("Main/transformAngehoerigeContent");
+    const EntryTemplate listEntryTemplate;
+    for (const char* name : {"Mama", "Papa", "Mama"}) {
+        auto* entry = content.AppendChild(listEntryTemplate.Instantiate());
+        entry->SetName(name);
+        ListEntryLabel(*entry)->SetText(name);
+    }
+    EXPECT_EQ(content.ChildAt(1)->Id(), "Main/transformAngehoerigeContent/Papa");
+    EXPECT_EQ(ListEntryLabel(*content.ChildAt(1))->Text(), "Papa");
+    ASSERT_NE(ListEntryImage(*content.ChildAt(1)), nullptr);
+    EXPECT_EQ(ListEntryImage(*content.ChildAt(1))->PictureName(), "");
+
+    int changes = 0;
+    content.Changed().Add([&] { ++changes; });
+    for (auto* child : content.Children())
+        if (child->Name() == "Mama")
+            content.DestroyChild(child);
+    ASSERT_EQ(content.ChildCount(), 1u);
+    EXPECT_EQ(content.ChildAt(0)->Name(), "Papa");
+    EXPECT_EQ(changes, 2);
+}
+
+} // namespace
