@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/Platform.h"
 #include "platform/TimerService.h"
 #include "platform/sim/SimAppLifecycle.h"
 #include "platform/sim/SimDataDirectory.h"
@@ -22,6 +23,11 @@ struct SimPlatform {
     explicit SimPlatform(const std::filesystem::path& dataFolder)
         : dataDirectory(clock, dataFolder) {}
     SimPlatform(const SimPlatform&) = delete;
+    // The view the controllers get, with the store the runner chose.
+    Platform Bind(KeyValueStore& store) {
+        return {store,     http,      clock,  timers, dataDirectory, reachability, operatingSystem,
+                urlOpener, lifecycle, random, log,    input,         clock};
+    }
     SimPlatform& operator=(const SimPlatform&) = delete;
 
     VirtualClock clock;

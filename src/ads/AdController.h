@@ -1,0 +1,63 @@
+#pragma once
+
+#include "platform/Platform.h"
+#include "platform/widgets/Controller.h"
+#include "platform/widgets/Panel.h"
+
+#include <vector>
+
+// The controller of the banner area. It also keeps the screen register: the screen number of the Panel
+// in front, reported through UpdateState, from which the back key steps back.
+class AdController : public Controller {
+public:
+    static constexpr int ScreenCount = 28;
+
+    explicit AdController(Platform& platform)
+        : platform_(platform) {}
+
+    void attach() override;
+    void tick() override;
+
+    // The Panel with this screen number is now in front; only numbers 0 to 27 are taken.
+    void UpdateState(int newState);
+
+    // Screen number of the Panel in front.
+    int state = 0;
+    std::vector<Panel*> lstAnimator;
+
+    // The Panels by screen number.
+    Panel* animMain = nullptr;
+    Panel* animListeAuswaehlen = nullptr;
+    Panel* animWerkseinstellungen = nullptr;
+    Panel* animNotrufeDetails = nullptr;
+    Panel* animAngehoerigenHinzufuegen = nullptr;
+    Panel* animAngehoerigenBearbeiten = nullptr;
+    Panel* animAngehoerigerDetails = nullptr;
+    Panel* animSonstigenHinzufuegen = nullptr;
+    Panel* animSonstigenBearbeiten = nullptr;
+    Panel* animSonstigeDetails = nullptr;
+    Panel* animRegionAuswaehlen = nullptr;
+    Panel* animUeber = nullptr;
+    Panel* animProfil = nullptr;
+    Panel* animProfilBearbeiten = nullptr;
+    Panel* animKrankheitHinzufuegen = nullptr;
+    Panel* animKrankheitBearbeiten = nullptr;
+    Panel* animKrankheitDetails = nullptr;
+    Panel* animAllergieHinzufuegen = nullptr;
+    Panel* animAllergieBearbeiten = nullptr;
+    Panel* animAllergieDetails = nullptr;
+    Panel* animMedikamentHinzufuegen = nullptr;
+    Panel* animMedikamentBearbeiten = nullptr;
+    Panel* animMedikamentDetails = nullptr;
+    Panel* animNutzungsbedingungen = nullptr;
+    Panel* animErsteHilfe = nullptr;
+    Panel* animAdDetails = nullptr;
+    Panel* animAlleInserenten = nullptr;
+    Panel* animDatenschutzrichtlinie = nullptr;
+
+private:
+    void GoBack();
+    void HideCurrent();
+
+    Platform& platform_;
+};

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "platform/AppLifecycle.h"
+#include "platform/DataDirectory.h"
+#include "platform/FrameClock.h"
+#include "platform/HttpClient.h"
+#include "platform/Input.h"
+#include "platform/KeyValueStore.h"
+#include "platform/Log.h"
+#include "platform/NetworkReachability.h"
+#include "platform/OperatingSystem.h"
+#include "platform/RandomSource.h"
+#include "platform/TaskRunner.h"
+#include "platform/TimerService.h"
+#include "platform/UrlOpener.h"
+
+// Everything the controllers use of the device, handed to them when the screen is built.
+// The runner that builds the screen owns the implementations.
+struct Platform {
+    KeyValueStore& store;
+    HttpClient& http;
+    TaskRunner& tasks;
+    TimerService& timers;
+    DataDirectory& dataDirectory;
+    NetworkReachability& reachability;
+    OperatingSystem& operatingSystem;
+    UrlOpener& urlOpener;
+    AppLifecycle& lifecycle;
+    RandomSource& random;
+    Log& log;
+    Input& input;
+    FrameClock& frameClock;
+};
