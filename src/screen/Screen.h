@@ -1,0 +1,53 @@
+#pragma once
+
+#include "platform/widgets/Controller.h"
+#include "platform/widgets/Node.h"
+
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The main screen: the widget tree with every Panel, and the controllers that drive it. Whoever builds
+// it adds the widgets with their ids and the controllers, then calls Start once and Tick every frame.
+class Screen {
+public:
+    Screen();
+
+    Node& Root() { return *root_; }
+
+    // Appends the widget to `parent` under the widget id `id` ("<Panel>/<field>").
+    template <typename NodeType>
+    NodeType* Add(Node& parent, std::unique_ptr<NodeType> widget, std::string id) {
+        widget->SetId(std::move(id));
+        return parent.AppendChild(std::move(widget));
+    }
+    // Other field names that refer to an already added widget, listed beside its id.
+    void AddAlias(const Node& widget, std::string fieldName) {
+        aliases_[&widget].push_back(std::move(fieldName));
+    }
+    const std::vector<std::string>& AliasesOf(const Node& widget) const;
+
+    template <typename ControllerType>
+    ControllerType* AddController(std::unique_ptr<ControllerType> controller) {
+        auto* added = controller.get();
+        controllers_.push_back(std::move(controller));
+        return added;
+    }
+
+    // attach on every controller, then activate on every controller, in the order they were added.
+    void Start();
+    // One frame: tick on every controller.
+    void Tick();
+
+    // The widget with this id, also entries made from templates; none when there is no such widget.
+    Node* Find(std::string_view id) const;
+    // Every widget below the root, depth first in child order.
+    std::vector<Node*> Widgets() const;
+
+private:
+    std::unique_ptr<Node> root_;
+    std::vector<std::unique_ptr<Controller>> controllers_;
+    std::map<const Node*, std::vector<std::string>> aliases_;
+};
