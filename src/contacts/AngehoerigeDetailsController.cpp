@@ -1,0 +1,31 @@
+#include "contacts/AngehoerigeDetailsController.h"
+
+#include "contacts/ContactEntries.h"
+#include "events/EventController.h"
+#include "storage/StorageController.h"
+
+void AngehoerigeDetailsController::activate() {
+    EventController::ShowAngehehoerigeDetails.Subscribe(ShowAngehoerigeDetailsEventHandler(
+        this, &AngehoerigeDetailsController::EventController_ShowAngehehoerigeDetails));
+}
+
+void AngehoerigeDetailsController::EventController_ShowAngehehoerigeDetails(
+    const AngehoerigerKontakt& shown) {
+    angehoeriger = shown;
+    txtName->SetText(angehoeriger->Name);
+    txtTelefonnummer->SetText(angehoeriger->Telefonnummer);
+}
+
+void AngehoerigeDetailsController::Anrufen() {
+    platform_.urlOpener.OpenUrl("tel://" + txtTelefonnummer->Text());
+}
+
+void AngehoerigeDetailsController::Loeschen() {
+    if (!angehoeriger)
+        return;
+    StorageController::DeleteAngehoeriger(*angehoeriger);
+    ContactEntries::DestroyNamed(*angehoerigeContent, angehoeriger->Name);
+    const auto remaining = StorageController::LoadAngehoerige();
+    if (!remaining || remaining->empty())
+        txtKeineAngehoerigen->SetActive(true);
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "platform/Platform.h"
+#include "platform/widgets/Controller.h"
+#include "platform/widgets/Widgets.h"
+#include "records/Kontakt.h"
+
+// The edit panel of an Angehöriger. Its save button follows the inputs only.
+class AngehoerigenBearbeitenController : public Controller {
+public:
+    explicit AngehoerigenBearbeitenController(Platform& platform)
+        : platform_(platform) {}
+
+    // Fills the inputs from the stored record named as `name` shows; without one the record edited
+    // before stays.
+    void AngehoerigenBearbeitenClicked(TextLabel& name);
+    // Bound to every change of either input (SaveButtonState::FollowInputs).
+    void UpdateSpeichernState();
+    // Renames the entry only when the store took the change.
+    void SpeichernClicked();
+
+    TextInput* txtName = nullptr;
+    TextInput* txtTelefonnummer = nullptr;
+    Node* angehoerigeContent = nullptr;
+    Button* btnSpeichern = nullptr;
+    TextLabel* txtSpeichern = nullptr;
+    // Says why a filled form cannot be saved.
+    TextLabel* txtHinweis = nullptr;
+
+private:
+    // Nameless until the first record is edited, so a save before that updates nothing.
+    AngehoerigerKontakt angehoerigerToEdit;
+    Platform& platform_;
+};

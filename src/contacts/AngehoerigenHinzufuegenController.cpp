@@ -1,0 +1,45 @@
+#include "contacts/AngehoerigenHinzufuegenController.h"
+
+#include "contacts/ContactEntries.h"
+#include "contacts/SaveButtonState.h"
+#include "storage/StorageController.h"
+
+void AngehoerigenHinzufuegenController::activate() {
+    SaveButtonState::Set(*btnSpeichern, *txtSpeichern, false);
+}
+
+void AngehoerigenHinzufuegenController::AddNewAngehoeriger(const AngehoerigerKontakt& kontakt,
+                                                           bool isUsedForLoading) {
+    if (!isUsedForLoading && !StorageController::Save(&kontakt))
+        return;
+    auto& entry = ContactEntries::Append(*listEntryTemplate, *transformAngehoerigeContent, kontakt.Name,
+                                         spriteAngehoeriger);
+    ContactEntries::OnPressOpenDetails(entry, *animatorPnlMain, *animatorPnlAngehoerigerDetails,
+                                       *adController, DetailsScreen, *detailsController);
+    txtKeineAngehoerigen->SetActive(false);
+}
+
+void AngehoerigenHinzufuegenController::BtnSpeichernClicked() {
+    // The store may have changed since the last keystroke; a refused form keeps what was typed.
+    UpdateSpeichernState();
+    if (!btnSpeichern->IsInteractable())
+        return;
+    AngehoerigerKontakt kontakt(txtName->Text(), txtTelefonnummer->Text());
+    kontakt.Icon = spriteAngehoeriger;
+    AddNewAngehoeriger(kontakt, false);
+    ResetFields();
+    UpdateSpeichernState();
+}
+
+void AngehoerigenHinzufuegenController::UpdateSpeichernState() {
+    const auto& name = txtName->Text();
+    const auto& telefonnummer = txtTelefonnummer->Text();
+    SaveButtonState::Update(*btnSpeichern, *txtSpeichern, *txtHinweis,
+                            !name.empty() && !telefonnummer.empty(),
+                            SaveButtonState::RefusalHint(platform_.store, name, {telefonnummer}));
+}
+
+void AngehoerigenHinzufuegenController::ResetFields() {
+    txtName->SetText("");
+    txtTelefonnummer->SetText("");
+}

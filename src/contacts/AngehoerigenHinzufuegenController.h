@@ -1,0 +1,46 @@
+#pragma once
+
+#include "ads/AdController.h"
+#include "contacts/DetailsController.h"
+#include "platform/Platform.h"
+#include "platform/widgets/Controller.h"
+#include "platform/widgets/ListEntry.h"
+#include "platform/widgets/Panel.h"
+#include "records/Kontakt.h"
+
+// The add panel of the Angehörige list, and the builder of that list's entries.
+class AngehoerigenHinzufuegenController : public Controller {
+public:
+    // The Angehörige details panel's screen number.
+    static constexpr int DetailsScreen = 6;
+
+    explicit AngehoerigenHinzufuegenController(Platform& platform)
+        : platform_(platform) {}
+
+    void activate() override;
+
+    // Builds the entry; unless loading, stores the record first and builds nothing when it is refused.
+    void AddNewAngehoeriger(const AngehoerigerKontakt& kontakt, bool isUsedForLoading);
+    void BtnSpeichernClicked();
+    // Bound to every change of either input (SaveButtonState::FollowInputs).
+    void UpdateSpeichernState();
+    void ResetFields();
+
+    Panel* animatorPnlMain = nullptr;
+    Panel* animatorPnlAngehoerigerDetails = nullptr;
+    EntryTemplate* listEntryTemplate = nullptr;
+    TextInput* txtName = nullptr;
+    TextInput* txtTelefonnummer = nullptr;
+    PictureRef spriteAngehoeriger;
+    Node* transformAngehoerigeContent = nullptr;
+    TextLabel* txtKeineAngehoerigen = nullptr;
+    DetailsController* detailsController = nullptr;
+    AdController* adController = nullptr;
+    Button* btnSpeichern = nullptr;
+    TextLabel* txtSpeichern = nullptr;
+    // Says why a filled form cannot be saved.
+    TextLabel* txtHinweis = nullptr;
+
+private:
+    Platform& platform_;
+};

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/widgets/ListEntry.h"
+#include "platform/widgets/Panel.h"
+
+#include <string>
+#include <string_view>
+
+class AdController;
+class DetailsController;
+
+// What the Angehörige and the Sonstige list do alike with their entries. An entry carries the
+// contact's Name as label text and as object name.
+namespace ContactEntries {
+
+// Makes an entry labelled and named `name` showing `picture`, appended to `content` at scale 1.
+Button& Append(const EntryTemplate& listEntryTemplate, Node& content, const std::string& name,
+               PictureRef picture);
+
+// An entry's press: the main Panel goes, the details Panel comes to the front with screen number
+// `detailsScreen`, and the dispatcher fills it from the stored record.
+void OnPressOpenDetails(Button& entry, Panel& main, Panel& details, AdController& adController,
+                        int detailsScreen, DetailsController& detailsController);
+
+// Destroys every entry of `content` named `name`, not only the first.
+void DestroyNamed(Node& content, std::string_view name);
+
+// Gives the first entry labelled `oldName` the label and object name `newName`; no other entry changes.
+// The renamed entry, or none when no entry has that label.
+Node* Rename(Node& content, std::string_view oldName, const std::string& newName);
+
+} // namespace ContactEntries

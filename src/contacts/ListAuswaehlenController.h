@@ -1,0 +1,22 @@
+#pragma once
+
+#include "ads/AdController.h"
+#include "platform/widgets/Controller.h"
+#include "platform/widgets/Panel.h"
+#include "platform/widgets/Widgets.h"
+
+// The choose-list panel: opens the add panel of the list whose toggle is on.
+class ListAuswaehlenController : public Controller {
+public:
+    static constexpr int AngehoerigenHinzufuegenScreen = 4;
+    static constexpr int SonstigenHinzufuegenScreen = 7;
+
+    void BtnWeiterClicked();
+
+    Toggle* togBtnAngehoerige = nullptr;
+    // Not read: the Angehörige toggle alone decides.
+    Toggle* togBtnSonstige = nullptr;
+    Panel* animatorAngehoerigenHinzufuegen = nullptr;
+    Panel* animatorSonstigenHinzufuegen = nullptr;
+    AdController* adController = nullptr;
+};

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "platform/KeyValueStore.h"
+#include "platform/widgets/Widgets.h"
+
+#include <functional>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+// The save button of the add and edit panels of both contact lists: usable only while the required
+// inputs hold text and the store would take the record, so a refused save never happens and what
+// the user typed is kept. The hint under the name input says why a filled form cannot be saved.
+namespace SaveButtonState {
+
+inline constexpr Color SpeichernEnabled{50, 50, 50, 255};
+inline constexpr Color SpeichernDimmed{50, 50, 50, 50};
+
+inline constexpr std::string_view NameTaken = "Name bereits vergeben";
+inline constexpr std::string_view NoSeparators = "Bitte ohne , und ;";
+
+// Why the store would refuse `name` with the other fields, or "" when it takes them. `ownName` is the
+// name of the record being edited, which may be kept.
+std::string RefusalHint(KeyValueStore& store, std::string_view name,
+                        std::initializer_list<std::string_view> otherFields, std::string_view ownName = {});
+
+// Enables or dims the button and its caption.
+void Set(Button& btnSpeichern, TextLabel& txtSpeichern, bool enabled);
+
+// The whole rule: usable when the required inputs are filled and there is no refusal hint.
+void Update(Button& btnSpeichern, TextLabel& txtSpeichern, TextLabel& txtHinweis, bool isFilled,
+            std::string hint);
+
+// Calls `onChange` on every change of any of the inputs: how the screen keeps a save button current.
+void FollowInputs(std::initializer_list<TextInput*> inputs, const std::function<void()>& onChange);
+
+} // namespace SaveButtonState

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "platform/PictureCodec.h"
+#include "platform/Platform.h"
+#include "platform/widgets/Controller.h"
+#include "platform/widgets/Widgets.h"
+#include "records/Kontakt.h"
+
+#include <optional>
+
+// The details panel of a Sonstiger: call, web page and delete. A button the record gives nothing to
+// is dimmed and not usable.
+class SonstigeDetailsController : public Controller {
+public:
+    static constexpr Color AnrufenUsable{46, 146, 58, 255};
+    static constexpr Color AnrufenNotUsable{46, 146, 58, 100};
+    static constexpr Color WebUsable{33, 89, 167, 255};
+    static constexpr Color WebNotUsable{33, 89, 167, 100};
+
+    explicit SonstigeDetailsController(Platform& platform)
+        : platform_(platform) {}
+
+    void activate() override;
+
+    void EventController_ShowSonstigeDetails(const SonstigerKontakt& shown);
+    void Anrufen();
+    void Browse();
+    void Loeschen();
+
+    TextLabel* txtName = nullptr;
+    TextLabel* txtTelefonnummerOderWebseite = nullptr;
+    Image* imgIcon = nullptr;
+    Button* btnAnrufen = nullptr;
+    Button* btnWeb = nullptr;
+    PictureRef spriteSonstiger;
+    PictureRef apotheke_icon;
+    PictureRef aerztenotdienst_icon;
+    PictureRef bergrettung_icon;
+    PictureRef arboe_icon;
+    PictureRef oeamtc_icon;
+    PictureRef gasnotruf_icon;
+    PictureRef vergiftungszentrale_icon;
+    PictureRef rataufdraht_icon;
+    Node* sonstigerContent = nullptr;
+    TextLabel* txtKeineSonstigen = nullptr;
+
+private:
+    std::optional<SonstigerKontakt> sonstiger;
+    Platform& platform_;
+};

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "platform/PictureCodec.h"
+#include "platform/Platform.h"
+#include "platform/widgets/Controller.h"
+#include "platform/widgets/Widgets.h"
+#include "records/Kontakt.h"
+
+// The edit panel of a Sonstiger. Its save button follows the inputs only.
+class SonstigenBearbeitenController : public Controller {
+public:
+    explicit SonstigenBearbeitenController(Platform& platform)
+        : platform_(platform) {}
+
+    // Fills the inputs from the stored record named as `name` shows; without one the record edited
+    // before stays.
+    void SonstigenBearbeitenClicked(TextLabel& name);
+    // Bound to every change of any of the three inputs (SaveButtonState::FollowInputs).
+    void UpdateSpeichernState();
+    // Renames the entry and gives it the picture of its new name only when the store took the change.
+    void SpeichernClicked();
+
+    TextInput* txtName = nullptr;
+    TextInput* txtTelefonnummer = nullptr;
+    TextInput* txtWebseite = nullptr;
+    Node* sonstigeContent = nullptr;
+    PictureRef sonstiger_icon;
+    PictureRef apotheke_icon;
+    PictureRef aerztenotdienst_icon;
+    PictureRef bergrettung_icon;
+    PictureRef arboe_icon;
+    PictureRef oeamtc_icon;
+    PictureRef gasnotruf_icon;
+    PictureRef vergiftungszentrale_icon;
+    PictureRef rataufdraht_icon;
+    Button* btnSpeichern = nullptr;
+    TextLabel* txtSpeichern = nullptr;
+    // Says why a filled form cannot be saved.
+    TextLabel* txtHinweis = nullptr;
+
+private:
+    // Nameless until the first record is edited, so a save before that updates nothing.
+    SonstigerKontakt sonstigerToEdit;
+    Platform& platform_;
+};

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "ads/AdController.h"
+#include "contacts/DetailsController.h"
+#include "platform/Platform.h"
+#include "platform/widgets/Controller.h"
+#include "platform/widgets/ListEntry.h"
+#include "platform/widgets/Panel.h"
+#include "records/Kontakt.h"
+
+// The add panel of the Sonstige list with its template choice, and the builder of that list's entries.
+class SonstigenHinzufuegenController : public Controller {
+public:
+    // The Sonstige details panel's screen number.
+    static constexpr int DetailsScreen = 9;
+
+    explicit SonstigenHinzufuegenController(Platform& platform)
+        : platform_(platform) {}
+
+    void activate() override;
+
+    // Builds the entry; unless loading, stores the record first and builds nothing when it is refused.
+    void AddNewSonstiger(const SonstigerKontakt& kontakt, bool isUsedForLoading);
+    void BtnSpeichernClicked();
+    // Bound to every change of any of the three inputs (SaveButtonState::FollowInputs).
+    void UpdateSpeichernState();
+    // Option 0 empties the inputs; option i fills them from default record i.
+    void VorlageOnValueChanged(int value);
+    void ResetFields();
+
+    Panel* animatorPnlMain = nullptr;
+    Panel* animatorPnlSonstigerDetails = nullptr;
+    EntryTemplate* listEntryTemplate = nullptr;
+    TextInput* txtName = nullptr;
+    TextInput* txtTelefonnummer = nullptr;
+    TextInput* txtWebseite = nullptr;
+    PictureRef spriteSonstiger;
+    PictureRef apotheke_icon;
+    PictureRef aerztenotdienst_icon;
+    PictureRef bergrettung_icon;
+    PictureRef arboe_icon;
+    PictureRef oeamtc_icon;
+    PictureRef gasnotruf_icon;
+    PictureRef vergiftungszentrale_icon;
+    PictureRef rataufdraht_icon;
+    Node* transformSonstigeContent = nullptr;
+    TextLabel* txtKeineSonstigen = nullptr;
+    DetailsController* detailsController = nullptr;
+    AdController* adController = nullptr;
+    Button* btnSpeichern = nullptr;
+    TextLabel* txtSpeichern = nullptr;
+    // Says why a filled form cannot be saved.
+    TextLabel* txtHinweis = nullptr;
+
+private:
+    Platform& platform_;
+};
