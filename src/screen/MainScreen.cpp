@@ -1,0 +1,517 @@
+#include "screen/MainScreen.h"
+
+#include "ads/AdController.h"
+#include "contacts/AngehoerigeDetailsController.h"
+#include "contacts/AngehoerigenBearbeitenController.h"
+#include "contacts/AngehoerigenHinzufuegenController.h"
+#include "contacts/DetailsController.h"
+#include "contacts/ListAuswaehlenController.h"
+#include "contacts/NotrufeDetailsController.h"
+#include "contacts/SonstigeDetailsController.h"
+#include "contacts/SonstigenBearbeitenController.h"
+#include "contacts/SonstigenHinzufuegenController.h"
+#include "layout/LayoutController.h"
+#include "screen/Pictures.h"
+#include "screen/ScreenBuilder.h"
+#include "storage/StorageController.h"
+
+#include <algorithm>
+#include <array>
+#include <functional>
+#include <map>
+#include <string>
+#include <tuple>
+#include <vector>
+
+namespace {
+
+// Register order of the Panels (their screen numbers).
+constexpr std::array<const char*, AdController::ScreenCount> PanelNames = {"Main",
+                                                                           "ListeAuswaehlen",
+                                                                           "Werkseinstellungen",
+                                                                           "NotrufeDetails",
+                                                                           "AngehoerigenHinzufuegen",
+                                                                           "AngehoerigenBearbeiten",
+                                                                           "AngehoerigerDetails",
+                                                                           "SonstigenHinzufuegen",
+                                                                           "SonstigenBearbeiten",
+                                                                           "SonstigeDetails",
+                                                                           "RegionAuswaehlen",
+                                                                           "Ueber",
+                                                                           "Profil",
+                                                                           "ProfilBearbeiten",
+                                                                           "KrankheitHinzufuegen",
+                                                                           "KrankheitBearbeiten",
+                                                                           "KrankheitDetails",
+                                                                           "AllergieHinzufuegen",
+                                                                           "AllergieBearbeiten",
+                                                                           "AllergieDetails",
+                                                                           "MedikamentHinzufuegen",
+                                                                           "MedikamentBearbeiten",
+                                                                           "MedikamentDetails",
+                                                                           "Nutzungsbedingungen",
+                                                                           "ErsteHilfe",
+                                                                           "AdDetails",
+                                                                           "AlleInserenten",
+                                                                           "Datenschutzrichtlinie"};
+
+// The Panel of each layout rectangle that no other field of the screen names.
+const std::map<std::string_view, std::size_t, std::less<>> RectanglePanels = {
+    {"transformListeAuswaehlenMainContent", 1},
+    {"transformSonstigenBearbeiten", 8},
+    {"transformSvSonstigenBearbeiten", 8},
+    {"transformPnlNotrufeDetails", 3},
+    {"transformPnlAngehoerigeDetails", 6},
+    {"transformPnlSonstigeDetails", 9},
+    {"transformPnlProfilMainContent", 12},
+    {"transformPnlProfil", 12},
+    {"transformSvProfil", 12},
+    {"transformPnlProfilBearbeitenMainContent", 13},
+    {"transformPnlProfilBearbeiten", 13},
+    {"transformSvProfilBearbeiten", 13},
+    {"transformPnlKrankheitHinzufuegen", 14},
+    {"transformPnlAllergieHinzufuegen", 17},
+    {"transformPnlMedikamentHinzufuegen", 20},
+    {"transformPnlKrankheitBearbeiten", 15},
+    {"transformPnlAllergieBearbeiten", 18},
+    {"transformPnlMedikamentBearbeiten", 21},
+    {"transformPnlKrankheitDetails", 16},
+    {"transformPnlAllergieDetails", 19},
+    {"transformPnlMedikamentDetails", 22},
+    {"transformPnlErsteHilfe", 24},
+    {"transformPnlSvErsteHilfe", 24},
+    {"transformPnlDatenschutzrichtlinieMainContent", 27},
+    {"transformSvDatenschutzrichtlinie", 27},
+    {"transformPnlNutzungsbedingungen", 23},
+    {"transformPnlDatenschutzrichtlinieMainContent2", 23},
+    {"transformSvDatenschutzrichtlinie2", 23},
+    {"transformPnlDatenschutzrichtlinie2", 23},
+    {"transformPnlRegionAuswaehlen", 10},
+    {"transformPnlWerkseinstellungen", 2},
+    {"transformPnlAlleInserentenMainContent", 26},
+    {"transformPnlAlleInserenten", 26},
+    {"transformSvAlleInserenten", 26},
+    {"transformPnlAdDetails", 25},
+    {"transformBtnTutorialDarkArea", 0},
+    {"transformPnlUeberMainContent", 11},
+    {"transformPnlUeber", 11},
+    {"transformPnlSvUeber", 11},
+};
+
+// Layout rectangles that are buttons of the details panels, named by their own fields too.
+const std::map<std::string_view, std::string_view, std::less<>> RectangleButtons = {
+    {"transformBtnAnrufenSonstige", "SonstigeDetails/btnAnrufen"},
+    {"tranformBtnWebSonstige", "SonstigeDetails/btnWeb"},
+    {"transformBtnEditSonstige", "SonstigeDetails/btnBearbeiten"},
+    {"transformBtnDeleteSonstige", "SonstigeDetails/btnLoeschen"},
+    {"transformBtnAnrufenAngehoerige", "AngehoerigerDetails/btnAnrufen"},
+    {"transformBtnEditAngehoerige", "AngehoerigerDetails/btnBearbeiten"},
+    {"transformBtnDeleteAngehoerige", "AngehoerigerDetails/btnLoeschen"},
+};
+
+enum ScreenNumber {
+    MainScreenNumber = 0,
+    ListeAuswaehlenNumber = 1,
+    NotrufeDetailsNumber = 3,
+    AngehoerigenHinzufuegenNumber = 4,
+    AngehoerigenBearbeitenNumber = 5,
+    AngehoerigerDetailsNumber = 6,
+    SonstigenHinzufuegenNumber = 7,
+    SonstigenBearbeitenNumber = 8,
+    SonstigeDetailsNumber = 9,
+    ErsteHilfeNumber = 24,
+};
+
+void OnClick(Button* button, std::function<void()> action) {
+    button->OnClick().Add(std::move(action));
+}
+
+// Every text change of the inputs runs the save-button rule of their panel.
+void OnAnyTextChange(std::initializer_list<TextInput*> inputs, const std::function<void()>& rule) {
+    for (auto* input : inputs)
+        input->OnValueChanged().Add([rule](const std::string&) { rule(); });
+}
+
+// The eight pictures of the default Sonstige, which three controllers choose from by name.
+template <typename PictureFields>
+void SetSonstigePictures(PictureFields& controller, const Pictures& pictures) {
+    controller.apotheke_icon = pictures.apotheke_icon;
+    controller.aerztenotdienst_icon = pictures.aerztenotdienst_icon;
+    controller.bergrettung_icon = pictures.bergrettung_icon;
+    controller.arboe_icon = pictures.arboe_icon;
+    controller.oeamtc_icon = pictures.oeamtc_icon;
+    controller.gasnotruf_icon = pictures.gasnotruf_icon;
+    controller.vergiftungszentrale_icon = pictures.vergiftungszentrale_icon;
+    controller.rataufdraht_icon = pictures.rataufdraht_icon;
+}
+
+class MainScreenBuilder {
+public:
+    MainScreenBuilder(Platform& platform)
+        : platform_(platform)
+        , screen_(std::make_unique<Screen>()) {}
+
+    std::unique_ptr<Screen> Build();
+
+private:
+    // Brings a Panel to the front from another one and reports it to the screen register.
+    void Move(Panel* from, Panel* to, int screenNumber) {
+        from->Hide();
+        to->Show();
+        adController_->UpdateState(screenNumber);
+    }
+    Panel* PanelNumber(int screenNumber) const { return panels_[static_cast<std::size_t>(screenNumber)]; }
+
+    void BuildMain(PanelBuilder& main);
+    void BuildNotrufeDetails(PanelBuilder& panel);
+    void BuildListeAuswaehlen(PanelBuilder& panel);
+    void BuildAngehoerige(PanelBuilder& add, PanelBuilder& edit, PanelBuilder& details);
+    void BuildSonstige(PanelBuilder& add, PanelBuilder& edit, PanelBuilder& details);
+    void BuildMenu(PanelBuilder& main);
+    void BuildLayout(const std::vector<std::unique_ptr<PanelBuilder>>& builders);
+
+    Platform& platform_;
+    std::unique_ptr<Screen> screen_;
+    Pictures pictures_;
+    EntryTemplate listEntryTemplate_;
+    std::array<Panel*, AdController::ScreenCount> panels_{};
+    AdController* adController_ = nullptr;
+    DetailsController* detailsController_ = nullptr;
+    Node* angehoerigeContent_ = nullptr;
+    TextLabel* txtKeineAngehoerigen_ = nullptr;
+    Node* sonstigeContent_ = nullptr;
+    TextLabel* txtKeineSonstigen_ = nullptr;
+};
+
+std::unique_ptr<Screen> MainScreenBuilder::Build() {
+    adController_ = screen_->AddController(std::make_unique<AdController>(platform_));
+    detailsController_ = screen_->AddController(std::make_unique<DetailsController>());
+
+    std::vector<std::unique_ptr<PanelBuilder>> builders;
+    for (std::size_t number = 0; number < PanelNames.size(); ++number) {
+        // The main screen is brought in by start-up; every other Panel starts hidden too.
+        builders.push_back(std::make_unique<PanelBuilder>(*screen_, screen_->Root(), PanelNames[number],
+                                                          PanelAnimators::ShowHide()));
+        panels_[number] = &builders.back()->panel();
+    }
+    Panel* AdController::*registerFields[AdController::ScreenCount] = {
+        &AdController::animMain,
+        &AdController::animListeAuswaehlen,
+        &AdController::animWerkseinstellungen,
+        &AdController::animNotrufeDetails,
+        &AdController::animAngehoerigenHinzufuegen,
+        &AdController::animAngehoerigenBearbeiten,
+        &AdController::animAngehoerigerDetails,
+        &AdController::animSonstigenHinzufuegen,
+        &AdController::animSonstigenBearbeiten,
+        &AdController::animSonstigeDetails,
+        &AdController::animRegionAuswaehlen,
+        &AdController::animUeber,
+        &AdController::animProfil,
+        &AdController::animProfilBearbeiten,
+        &AdController::animKrankheitHinzufuegen,
+        &AdController::animKrankheitBearbeiten,
+        &AdController::animKrankheitDetails,
+        &AdController::animAllergieHinzufuegen,
+        &AdController::animAllergieBearbeiten,
+        &AdController::animAllergieDetails,
+        &AdController::animMedikamentHinzufuegen,
+        &AdController::animMedikamentBearbeiten,
+        &AdController::animMedikamentDetails,
+        &AdController::animNutzungsbedingungen,
+        &AdController::animErsteHilfe,
+        &AdController::animAdDetails,
+        &AdController::animAlleInserenten,
+        &AdController::animDatenschutzrichtlinie};
+    for (std::size_t number = 0; number < panels_.size(); ++number)
+        adController_->*registerFields[number] = panels_[number];
+
+    BuildMain(*builders[MainScreenNumber]);
+    BuildNotrufeDetails(*builders[NotrufeDetailsNumber]);
+    BuildListeAuswaehlen(*builders[ListeAuswaehlenNumber]);
+    BuildAngehoerige(*builders[AngehoerigenHinzufuegenNumber], *builders[AngehoerigenBearbeitenNumber],
+                     *builders[AngehoerigerDetailsNumber]);
+    BuildSonstige(*builders[SonstigenHinzufuegenNumber], *builders[SonstigenBearbeitenNumber],
+                  *builders[SonstigeDetailsNumber]);
+    BuildMenu(*builders[MainScreenNumber]);
+    BuildLayout(builders);
+    return std::move(screen_);
+}
+
+void MainScreenBuilder::BuildMain(PanelBuilder& main) {
+    auto& panel = main.panel();
+    auto* content = main.Add<Node>("transformMainContent");
+    auto* slide = main.AddPanel(*content, "animatorPnlSlideContainer", PanelAnimators::ListSlide());
+    main.AddPanel(panel, "animatorImgList", PanelAnimators::ListSlide());
+
+    // The Notrufe list: four fixed entries and the first-aid entry.
+    auto* pnlNotrufe = main.Add<Node>(*slide, "transformPnlNotrufe");
+    auto* notrufeContent =
+        main.Add<Node>(*main.Add<Node>(*pnlNotrufe, "transformSvNotrufe"), "transformNotrufeContent");
+    const std::array<std::pair<const char*, PictureRef>, 4> notrufe = {
+        {{"btnEuronotruf", pictures_.euronotruf_icon},
+         {"btnFeuerwehr", pictures_.feuerwehr_icon},
+         {"btnPolizei", pictures_.polizei_icon},
+         {"btnRettung", pictures_.rettung_icon}}};
+    const auto records = StorageController::LoadNotrufe();
+    for (std::size_t i = 0; i < notrufe.size(); ++i) {
+        auto* entry =
+            main.AddListEntry(*notrufeContent, notrufe[i].first, records[i].Name, notrufe[i].second);
+        OnClick(entry, [this, entry] {
+            Move(PanelNumber(MainScreenNumber), PanelNumber(NotrufeDetailsNumber), NotrufeDetailsNumber);
+            detailsController_->ShowDetails(*entry);
+        });
+    }
+    auto* ersteHilfe =
+        main.AddListEntry(*notrufeContent, "btnErsteHilfe", "Erste Hilfe", pictures_.erstehilfe_icon);
+    OnClick(ersteHilfe, [this, ersteHilfe] {
+        Move(PanelNumber(MainScreenNumber), PanelNumber(ErsteHilfeNumber), ErsteHilfeNumber);
+        detailsController_->ShowDetails(*ersteHilfe);
+    });
+
+    // The two lists the user keeps; their entries are built from the store at start-up.
+    auto* pnlAngehoerige = main.Add<Node>(*slide, "transformPnlAngehoerige");
+    angehoerigeContent_ = main.Add<Node>(*main.Add<Node>(*pnlAngehoerige, "transformSvAngehoerige"),
+                                         "transformAngehoerigeContent");
+    txtKeineAngehoerigen_ =
+        main.Add<TextLabel>(*pnlAngehoerige, "txtKeineAngehoerigen", "Noch keine Angehörigen gespeichert");
+    auto* pnlSonstige = main.Add<Node>(*slide, "transformPnlSonstige");
+    sonstigeContent_ =
+        main.Add<Node>(*main.Add<Node>(*pnlSonstige, "transformSvSonstige"), "transformSonstigeContent");
+    txtKeineSonstigen_ =
+        main.Add<TextLabel>(*pnlSonstige, "txtKeineSonstigen", "Noch keine Nummern gespeichert");
+
+    // The list titles; the one of the list shown is selected.
+    main.AddPanel(panel, "animatorTxtNotrufe", PanelAnimators::SelectUnselect(true));
+    main.AddPanel(panel, "animatorTxtAngehoerige", PanelAnimators::SelectUnselect());
+    main.AddPanel(panel, "animatorTxtSonstige", PanelAnimators::SelectUnselect());
+
+    auto* ads = main.AddPanel(panel, "animatorPnlAds", PanelAnimators::ShowHide());
+    main.Add<Image>(*ads, "imgAd", pictures_.ersatzwerbebanner);
+}
+
+void MainScreenBuilder::BuildNotrufeDetails(PanelBuilder& details) {
+    auto* controller = screen_->AddController(std::make_unique<NotrufeDetailsController>(platform_));
+    controller->txtName = details.Add<TextLabel>("txtName");
+    controller->imgIcon = details.Add<Image>("imgIcon");
+    controller->euronotruf_icon = pictures_.euronotruf_icon;
+    controller->feuerwehr_icon = pictures_.feuerwehr_icon;
+    controller->polizei_icon = pictures_.polizei_icon;
+    controller->rettung_icon = pictures_.rettung_icon;
+    OnClick(details.Add<Button>("btnAnrufen"), [controller] { controller->Anrufen(); });
+    OnClick(details.Add<Button>("btnSchliessen"), [this] {
+        Move(PanelNumber(NotrufeDetailsNumber), PanelNumber(MainScreenNumber), MainScreenNumber);
+    });
+}
+
+void MainScreenBuilder::BuildListeAuswaehlen(PanelBuilder& chooser) {
+    auto* controller = screen_->AddController(std::make_unique<ListAuswaehlenController>());
+    controller->togBtnAngehoerige = chooser.Add<Toggle>("togBtnAngehoerige", true);
+    controller->togBtnSonstige = chooser.Add<Toggle>("togBtnSonstige", false);
+    controller->animatorAngehoerigenHinzufuegen = PanelNumber(AngehoerigenHinzufuegenNumber);
+    controller->animatorSonstigenHinzufuegen = PanelNumber(SonstigenHinzufuegenNumber);
+    controller->adController = adController_;
+    // The two toggles choose one list: switching one on switches the other off.
+    controller->togBtnAngehoerige->OnValueChanged().Add(
+        [controller](bool isOn) { controller->togBtnSonstige->SetIsOn(!isOn); });
+    controller->togBtnSonstige->OnValueChanged().Add(
+        [controller](bool isOn) { controller->togBtnAngehoerige->SetIsOn(!isOn); });
+    OnClick(chooser.Add<Button>("btnWeiter"), [this, controller] {
+        PanelNumber(ListeAuswaehlenNumber)->Hide();
+        controller->BtnWeiterClicked();
+    });
+    OnClick(chooser.Add<Button>("btnAbbrechen"), [this] {
+        Move(PanelNumber(ListeAuswaehlenNumber), PanelNumber(MainScreenNumber), MainScreenNumber);
+    });
+}
+
+void MainScreenBuilder::BuildAngehoerige(PanelBuilder& add, PanelBuilder& edit, PanelBuilder& details) {
+    Panel* main = PanelNumber(MainScreenNumber);
+    Panel* chooser = PanelNumber(ListeAuswaehlenNumber);
+
+    auto* adder = screen_->AddController(std::make_unique<AngehoerigenHinzufuegenController>(platform_));
+    adder->animatorPnlMain = main;
+    adder->animatorPnlAngehoerigerDetails = &details.panel();
+    adder->listEntryTemplate = &listEntryTemplate_;
+    auto* addContent = add.Add<Node>("transformAngehoerigenHinzufuegenMainContent");
+    adder->txtName = add.Add<TextInput>(*addContent, "txtName");
+    adder->txtHinweis = add.Add<TextLabel>(*addContent, "txtHinweis");
+    adder->txtTelefonnummer = add.Add<TextInput>(*addContent, "txtTelefonnummer");
+    adder->spriteAngehoeriger = pictures_.spriteAngehoeriger;
+    adder->transformAngehoerigeContent = angehoerigeContent_;
+    adder->txtKeineAngehoerigen = txtKeineAngehoerigen_;
+    adder->detailsController = detailsController_;
+    adder->adController = adController_;
+    std::tie(adder->btnSpeichern, adder->txtSpeichern) =
+        add.AddButtonWithLabel(*addContent, "btnSpeichern", "txtSpeichern", "Speichern");
+    OnAnyTextChange({adder->txtName, adder->txtTelefonnummer}, [adder] { adder->UpdateSpeichernState(); });
+    OnClick(adder->btnSpeichern, [this, adder, main] {
+        adder->BtnSpeichernClicked();
+        Move(PanelNumber(AngehoerigenHinzufuegenNumber), main, MainScreenNumber);
+    });
+    OnClick(add.Add<Button>(*addContent, "btnAbbrechen"), [this, chooser] {
+        Move(PanelNumber(AngehoerigenHinzufuegenNumber), chooser, ListeAuswaehlenNumber);
+    });
+
+    auto* shower = screen_->AddController(std::make_unique<AngehoerigeDetailsController>(platform_));
+    shower->txtName = details.Add<TextLabel>("txtName");
+    shower->txtTelefonnummer = details.Add<TextLabel>("txtTelefonnummer");
+    shower->angehoerigeContent = angehoerigeContent_;
+    shower->txtKeineAngehoerigen = txtKeineAngehoerigen_;
+    OnClick(details.Add<Button>("btnAnrufen"), [shower] { shower->Anrufen(); });
+    OnClick(details.Add<Button>("btnLoeschen"), [this, shower, main] {
+        shower->Loeschen();
+        Move(PanelNumber(AngehoerigerDetailsNumber), main, MainScreenNumber);
+    });
+    OnClick(details.Add<Button>("btnSchliessen"),
+            [this, main] { Move(PanelNumber(AngehoerigerDetailsNumber), main, MainScreenNumber); });
+
+    auto* editor = screen_->AddController(std::make_unique<AngehoerigenBearbeitenController>(platform_));
+    auto* editContent = edit.Add<Node>("transformAngehoerigenBearbeitenMainContent");
+    editor->txtName = edit.Add<TextInput>(*editContent, "txtName");
+    editor->txtHinweis = edit.Add<TextLabel>(*editContent, "txtHinweis");
+    editor->txtTelefonnummer = edit.Add<TextInput>(*editContent, "txtTelefonnummer");
+    editor->angehoerigeContent = angehoerigeContent_;
+    std::tie(editor->btnSpeichern, editor->txtSpeichern) =
+        edit.AddButtonWithLabel(*editContent, "btnSpeichern", "txtSpeichern", "Speichern");
+    OnAnyTextChange({editor->txtName, editor->txtTelefonnummer},
+                    [editor] { editor->UpdateSpeichernState(); });
+    OnClick(details.Add<Button>("btnBearbeiten"), [this, editor, shower] {
+        editor->AngehoerigenBearbeitenClicked(*shower->txtName);
+        Move(PanelNumber(AngehoerigerDetailsNumber), PanelNumber(AngehoerigenBearbeitenNumber),
+             AngehoerigenBearbeitenNumber);
+    });
+    OnClick(editor->btnSpeichern, [this, editor, main] {
+        editor->SpeichernClicked();
+        Move(PanelNumber(AngehoerigenBearbeitenNumber), main, MainScreenNumber);
+    });
+    OnClick(edit.Add<Button>(*editContent, "btnAbbrechen"), [this, details = &details.panel()] {
+        Move(PanelNumber(AngehoerigenBearbeitenNumber), details, AngehoerigerDetailsNumber);
+    });
+}
+
+void MainScreenBuilder::BuildSonstige(PanelBuilder& add, PanelBuilder& edit, PanelBuilder& details) {
+    Panel* main = PanelNumber(MainScreenNumber);
+    Panel* chooser = PanelNumber(ListeAuswaehlenNumber);
+
+    auto* adder = screen_->AddController(std::make_unique<SonstigenHinzufuegenController>(platform_));
+    adder->animatorPnlMain = main;
+    adder->animatorPnlSonstigerDetails = &details.panel();
+    adder->listEntryTemplate = &listEntryTemplate_;
+    auto* addContent = add.Add<Node>("transformSonstigenHinzufuegenMainContent");
+    auto* vorlage = add.Add<DropDown>(*addContent, "dropDownVorlage");
+    std::vector<std::string> options = {"Keine Vorlage"};
+    for (const auto& sonstiger : StorageController::GetDefaultSonstige())
+        options.push_back(sonstiger.Name);
+    vorlage->SetOptions(std::move(options));
+    adder->txtName = add.Add<TextInput>(*addContent, "txtName");
+    adder->txtHinweis = add.Add<TextLabel>(*addContent, "txtHinweis");
+    adder->txtTelefonnummer = add.Add<TextInput>(*addContent, "txtTelefonnummer");
+    adder->txtWebseite = add.Add<TextInput>(*addContent, "txtWebseite");
+    adder->spriteSonstiger = pictures_.spriteSonstiger;
+    SetSonstigePictures(*adder, pictures_);
+    adder->transformSonstigeContent = sonstigeContent_;
+    adder->txtKeineSonstigen = txtKeineSonstigen_;
+    adder->detailsController = detailsController_;
+    adder->adController = adController_;
+    std::tie(adder->btnSpeichern, adder->txtSpeichern) =
+        add.AddButtonWithLabel(*addContent, "btnSpeichern", "txtSpeichern", "Speichern");
+    vorlage->OnValueChanged().Add([adder](int value) { adder->VorlageOnValueChanged(value); });
+    OnAnyTextChange({adder->txtName, adder->txtTelefonnummer, adder->txtWebseite},
+                    [adder] { adder->UpdateSpeichernState(); });
+    OnClick(adder->btnSpeichern, [this, adder, main] {
+        adder->BtnSpeichernClicked();
+        Move(PanelNumber(SonstigenHinzufuegenNumber), main, MainScreenNumber);
+    });
+    OnClick(add.Add<Button>(*addContent, "btnAbbrechen"), [this, chooser] {
+        Move(PanelNumber(SonstigenHinzufuegenNumber), chooser, ListeAuswaehlenNumber);
+    });
+
+    auto* shower = screen_->AddController(std::make_unique<SonstigeDetailsController>(platform_));
+    shower->txtName = details.Add<TextLabel>("txtName");
+    shower->txtTelefonnummerOderWebseite = details.Add<TextLabel>("txtTelefonnummerOderWebseite");
+    shower->imgIcon = details.Add<Image>("imgIcon");
+    shower->btnAnrufen = details.Add<Button>("btnAnrufen");
+    shower->btnWeb = details.Add<Button>("btnWeb");
+    shower->spriteSonstiger = pictures_.spriteSonstiger;
+    SetSonstigePictures(*shower, pictures_);
+    shower->sonstigerContent = sonstigeContent_;
+    shower->txtKeineSonstigen = txtKeineSonstigen_;
+    OnClick(shower->btnAnrufen, [shower] { shower->Anrufen(); });
+    OnClick(shower->btnWeb, [shower] { shower->Browse(); });
+    OnClick(details.Add<Button>("btnLoeschen"), [this, shower, main] {
+        shower->Loeschen();
+        Move(PanelNumber(SonstigeDetailsNumber), main, MainScreenNumber);
+    });
+    OnClick(details.Add<Button>("btnSchliessen"),
+            [this, main] { Move(PanelNumber(SonstigeDetailsNumber), main, MainScreenNumber); });
+
+    auto* editor = screen_->AddController(std::make_unique<SonstigenBearbeitenController>(platform_));
+    auto* editContent = edit.Add<Node>("transformSonstigenBearbeitenMainContent");
+    editor->txtName = edit.Add<TextInput>(*editContent, "txtName");
+    editor->txtHinweis = edit.Add<TextLabel>(*editContent, "txtHinweis");
+    editor->txtTelefonnummer = edit.Add<TextInput>(*editContent, "txtTelefonnummer");
+    editor->txtWebseite = edit.Add<TextInput>(*editContent, "txtWebseite");
+    editor->sonstigeContent = sonstigeContent_;
+    editor->sonstiger_icon = pictures_.spriteSonstiger;
+    SetSonstigePictures(*editor, pictures_);
+    std::tie(editor->btnSpeichern, editor->txtSpeichern) =
+        edit.AddButtonWithLabel(*editContent, "btnSpeichern", "txtSpeichern", "Speichern");
+    OnAnyTextChange({editor->txtName, editor->txtTelefonnummer, editor->txtWebseite},
+                    [editor] { editor->UpdateSpeichernState(); });
+    OnClick(details.Add<Button>("btnBearbeiten"), [this, editor, shower] {
+        editor->SonstigenBearbeitenClicked(*shower->txtName);
+        Move(PanelNumber(SonstigeDetailsNumber), PanelNumber(SonstigenBearbeitenNumber),
+             SonstigenBearbeitenNumber);
+    });
+    OnClick(editor->btnSpeichern, [this, editor, main] {
+        editor->SpeichernClicked();
+        Move(PanelNumber(SonstigenBearbeitenNumber), main, MainScreenNumber);
+    });
+    OnClick(edit.Add<Button>(*editContent, "btnAbbrechen"), [this, details = &details.panel()] {
+        Move(PanelNumber(SonstigenBearbeitenNumber), details, SonstigeDetailsNumber);
+    });
+}
+
+void MainScreenBuilder::BuildLayout(const std::vector<std::unique_ptr<PanelBuilder>>& builders) {
+    auto* layout = screen_->AddController(std::make_unique<LayoutController>());
+    auto& canvas = screen_->Root();
+    canvas.SetSize({LayoutController::REFERENCE_WIDTH, LayoutController::REFERENCE_HEIGHT});
+    const auto widgets = screen_->Widgets();
+    for (const auto& [name, field] : LayoutController::RectangleFields()) {
+        Node* rectangle = nullptr;
+        if (name == "transformCanvas") {
+            rectangle = &canvas;
+        } else if (const auto button = RectangleButtons.find(name); button != RectangleButtons.end()) {
+            rectangle = screen_->Find(button->second);
+            screen_->AddAlias(*rectangle, std::string(name));
+        } else if (const auto found =
+                       std::find_if(widgets.begin(), widgets.end(),
+                                    [name = name](const Node* widget) { return widget->Name() == name; });
+                   found != widgets.end()) {
+            rectangle = *found;
+        } else {
+            rectangle = builders.at(RectanglePanels.at(name))->Add<Node>(std::string(name));
+        }
+        layout->*field = rectangle;
+    }
+}
+
+void MainScreenBuilder::BuildMenu(PanelBuilder& main) {
+    // The menu entries open their Panels over the main screen.
+    const std::array<std::pair<const char*, int>, 5> entries = {{{"btnHinzufuegen", ListeAuswaehlenNumber},
+                                                                 {"btnWerkseinstellungen", 2},
+                                                                 {"btnRegionAuswaehlen", 10},
+                                                                 {"btnUeber", 11},
+                                                                 {"btnProfil", 12}}};
+    for (const auto& [field, number] : entries)
+        OnClick(main.Add<Button>(field), [this, number = number] {
+            Move(PanelNumber(MainScreenNumber), PanelNumber(number), number);
+        });
+}
+
+} // namespace
+
+std::unique_ptr<Screen> BuildMainScreen(Platform& platform) {
+    return MainScreenBuilder(platform).Build();
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "platform/PictureCodec.h"
+
+#include <memory>
+#include <string>
+
+// The screen's pictures. The app's logic tells them apart by name only; the front end draws the
+// picture of that name from its assets.
+struct Pictures {
+    static PictureRef Named(std::string name) {
+        auto picture = std::make_shared<Picture>();
+        picture->name = std::move(name);
+        return picture;
+    }
+
+    PictureRef euronotruf_icon = Named("euronotruf_icon");
+    PictureRef feuerwehr_icon = Named("feuerwehr_icon");
+    PictureRef polizei_icon = Named("polizei_icon");
+    PictureRef rettung_icon = Named("rettung_icon");
+    PictureRef erstehilfe_icon = Named("erstehilfe_icon");
+    PictureRef spriteAngehoeriger = Named("angehoeriger_icon");
+    // The default Sonstige picture and the two breakdown services bear the Sonstige names no field has.
+    PictureRef spriteSonstiger = Named("default_icon");
+    PictureRef apotheke_icon = Named("apotheke_icon");
+    PictureRef aerztenotdienst_icon = Named("aerztenotdienst_icon");
+    PictureRef bergrettung_icon = Named("bergrettung_icon");
+    PictureRef arboe_icon = Named("pannendienst_icon");
+    PictureRef oeamtc_icon = Named("pannendienst_icon");
+    PictureRef gasnotruf_icon = Named("gasnotruf_icon");
+    PictureRef vergiftungszentrale_icon = Named("vergiftungszentrale_icon");
+    PictureRef rataufdraht_icon = Named("rataufdraht_icon");
+    PictureRef spriteKavelin = Named("Kavelin");
+    PictureRef ersatzwerbebanner = Named("Ersatzwerbebanner");
+};
