@@ -9,50 +9,65 @@
 namespace Scenario {
 struct Tap {
     std::string id;
+    bool operator==(const Tap&) const = default;
 };
 struct Type {
     std::string id;
     std::string text;
+    bool operator==(const Type&) const = default;
 };
 struct SetToggle {
     std::string id;
     bool isOn;
+    bool operator==(const SetToggle&) const = default;
 };
 struct Select {
     std::string id;
     int index;
+    bool operator==(const Select&) const = default;
 };
-struct Back {};
+struct Back {
+    bool operator==(const Back&) const = default;
+};
 struct Swipe {
     float x0;
     float y0;
     float x1;
     float y1;
     double seconds;
+    bool operator==(const Swipe&) const = default;
 };
 struct Wait {
     double seconds;
+    bool operator==(const Wait&) const = default;
 };
 struct SetOnline {
     bool online;
+    bool operator==(const SetOnline&) const = default;
 };
 struct Expect {
     std::string id;
     std::string property;
     std::string value;
+    bool operator==(const Expect&) const = default;
 };
 struct ExpectStore {
     std::string key;
     std::string value;
+    bool operator==(const ExpectStore&) const = default;
 };
 // An empty file means standard output.
 struct Dump {
     std::string file;
+    bool operator==(const Dump&) const = default;
 };
 struct Screenshot {
     std::string file;
+    bool operator==(const Screenshot&) const = default;
 };
-struct Quit {};
+struct Quit {
+    bool operator==(const Quit&) const = default;
+};
 
 using Action = std::variant<Tap, Type, SetToggle, Select, Back, Swipe, Wait, SetOnline, Expect, ExpectStore,
                             Dump, Screenshot, Quit>;
@@ -61,6 +76,7 @@ using Action = std::variant<Tap, Type, SetToggle, Select, Back, Swipe, Wait, Set
 struct ScenarioCommand {
     int line;
     Scenario::Action action;
+    bool operator==(const ScenarioCommand&) const = default;
 };
 
 struct ScenarioScript {
