@@ -5,8 +5,11 @@
 #include "platform/widgets/Widgets.h"
 #include "screen/Screen.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
+#include <type_traits>
+#include <variant>
 
 namespace {
 

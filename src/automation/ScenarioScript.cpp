@@ -125,7 +125,12 @@ Action ParseSwipe(LineReader& words) {
     const auto y0 = coordinate("Y0");
     const auto x1 = coordinate("X1");
     const auto y1 = coordinate("Y1");
-    return Swipe{x0, y0, x1, y1, SecondsFrom(words)};
+    // A gesture, not a wait: its frames are played one by one.
+    constexpr double longestSwipe = 60;
+    const auto seconds = SecondsFrom(words);
+    if (seconds > longestSwipe)
+        throw Malformed{"a swipe lasts at most 60 seconds"};
+    return Swipe{x0, y0, x1, y1, seconds};
 }
 
 Action ParseExpect(LineReader& words) {

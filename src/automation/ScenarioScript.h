@@ -88,5 +88,5 @@ struct ScenarioScript {
 // Only a line whose first non-blank character is "#" is a comment, so typed and expected texts may
 // hold "#". Words are separated by blanks; an id with blanks is written in double quotes. The text of
 // `type` and the value of `expect` are the rest of the line after the one blank that ends the word
-// before, kept as they stand.
+// before, kept as they stand. `expect store KEY VALUE` checks a stored value.
 ScenarioScript ParseScenario(std::string_view text);

@@ -74,6 +74,7 @@ TEST(ScenarioScriptTest, NamesTheLineOfEveryMalformedCommand) {
         {"back now", R"(unexpected "now")"},
         {"swipe 1 2 3 4", "missing SECONDS"},
         {"swipe 1 2 x 4 1", R"(X1 must be a number, not "x")"},
+        {"swipe 1 2 3 4 61", "a swipe lasts at most 60 seconds"},
         {"wait", "missing SECONDS"},
         {"wait 1s", R"(SECONDS must be a number, not "1s")"},
         {"wait -1", "SECONDS must not be negative"},
