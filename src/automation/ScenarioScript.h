@@ -1,0 +1,92 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+// The commands of a scenario script, one a line.
+namespace Scenario {
+struct Tap {
+    std::string id;
+    bool operator==(const Tap&) const = default;
+};
+struct Type {
+    std::string id;
+    std::string text;
+    bool operator==(const Type&) const = default;
+};
+struct SetToggle {
+    std::string id;
+    bool isOn;
+    bool operator==(const SetToggle&) const = default;
+};
+struct Select {
+    std::string id;
+    int index;
+    bool operator==(const Select&) const = default;
+};
+struct Back {
+    bool operator==(const Back&) const = default;
+};
+struct Swipe {
+    float x0;
+    float y0;
+    float x1;
+    float y1;
+    double seconds;
+    bool operator==(const Swipe&) const = default;
+};
+struct Wait {
+    double seconds;
+    bool operator==(const Wait&) const = default;
+};
+struct SetOnline {
+    bool online;
+    bool operator==(const SetOnline&) const = default;
+};
+struct Expect {
+    std::string id;
+    std::string property;
+    std::string value;
+    bool operator==(const Expect&) const = default;
+};
+struct ExpectStore {
+    std::string key;
+    std::string value;
+    bool operator==(const ExpectStore&) const = default;
+};
+// An empty file means standard output.
+struct Dump {
+    std::string file;
+    bool operator==(const Dump&) const = default;
+};
+struct Screenshot {
+    std::string file;
+    bool operator==(const Screenshot&) const = default;
+};
+struct Quit {
+    bool operator==(const Quit&) const = default;
+};
+
+using Action = std::variant<Tap, Type, SetToggle, Select, Back, Swipe, Wait, SetOnline, Expect, ExpectStore,
+                            Dump, Screenshot, Quit>;
+} // namespace Scenario
+
+struct ScenarioCommand {
+    int line;
+    Scenario::Action action;
+    bool operator==(const ScenarioCommand&) const = default;
+};
+
+struct ScenarioScript {
+    std::vector<ScenarioCommand> commands;
+    // One message per malformed line, each naming its line; a script with errors is not run.
+    std::vector<std::string> errors;
+};
+
+// Only a line whose first non-blank character is "#" is a comment, so typed and expected texts may
+// hold "#". Words are separated by blanks; an id with blanks is written in double quotes. The text of
+// `type` and the value of `expect` are the rest of the line after the one blank that ends the word
+// before, kept as they stand. `expect store KEY VALUE` checks a stored value.
+ScenarioScript ParseScenario(std::string_view text);

@@ -1,0 +1,46 @@
+#include "automation/SimScenarioHost.h"
+
+#include "automation/StateDump.h"
+#include "platform/sim/SimPlatform.h"
+#include "screen/Screen.h"
+
+#include <fstream>
+
+void SimScenarioHost::RunFrame() {
+    screen_.Tick();
+    platform_.input.EndFrame();
+}
+
+void SimScenarioHost::AdvanceTime(double seconds) {
+    platform_.clock.advance(seconds);
+}
+
+void SimScenarioHost::SetTouches(std::vector<Touch> touches) {
+    platform_.input.SetTouches(std::move(touches));
+}
+
+void SimScenarioHost::PressBack() {
+    platform_.input.PressBack();
+}
+
+void SimScenarioHost::SetOnline(bool online) {
+    platform_.reachability.Set(online ? Reachability::ReachableViaLocalAreaNetwork
+                                      : Reachability::NotReachable);
+}
+
+bool SimScenarioHost::WriteDump(const std::string& file) {
+    const auto text = StateDump(DumpSources::Of(screen_, store_, platform_)).Pretty() + "\n";
+    if (file.empty()) {
+        standardOutput_ << text << std::flush;
+        return !standardOutput_.fail();
+    }
+    std::ofstream out(file, std::ios::binary);
+    out << text;
+    out.close();
+    return !out.fail();
+}
+
+void SimScenarioHost::Quit() {
+    store_.Flush();
+    platform_.lifecycle.Quit();
+}
