@@ -7,12 +7,14 @@
 #include "contacts/DetailsController.h"
 #include "contacts/ListAuswaehlenController.h"
 #include "contacts/NotrufeDetailsController.h"
+#include "contacts/SaveButtonState.h"
 #include "contacts/SonstigeDetailsController.h"
 #include "contacts/SonstigenBearbeitenController.h"
 #include "contacts/SonstigenHinzufuegenController.h"
 #include "layout/LayoutController.h"
 #include "screen/Pictures.h"
 #include "screen/ScreenBuilder.h"
+#include "shell/AppController.h"
 #include "storage/StorageController.h"
 
 #include <algorithm>
@@ -119,17 +121,12 @@ enum ScreenNumber {
     SonstigenHinzufuegenNumber = 7,
     SonstigenBearbeitenNumber = 8,
     SonstigeDetailsNumber = 9,
+    NutzungsbedingungenNumber = 23,
     ErsteHilfeNumber = 24,
 };
 
 void OnClick(Button* button, std::function<void()> action) {
     button->OnClick().Add(std::move(action));
-}
-
-// Every text change of the inputs runs the save-button rule of their panel.
-void OnAnyTextChange(std::initializer_list<TextInput*> inputs, const std::function<void()>& rule) {
-    for (auto* input : inputs)
-        input->OnValueChanged().Add([rule](const std::string&) { rule(); });
 }
 
 // The eight pictures of the default Sonstige, which three controllers choose from by name.
@@ -145,6 +142,38 @@ void SetSonstigePictures(PictureFields& controller, const Pictures& pictures) {
     controller.rataufdraht_icon = pictures.rataufdraht_icon;
 }
 
+// What the bindings of the controls need: they outlive the builder, so they share this with it.
+struct Navigation {
+    std::array<Panel*, AdController::ScreenCount> panels{};
+    AdController* adController = nullptr;
+    AppController* app = nullptr;
+    DetailsController* detailsController = nullptr;
+
+    Panel* PanelNumber(int screenNumber) const { return panels[static_cast<std::size_t>(screenNumber)]; }
+    // Brings a Panel to the front from another one and reports it to the screen register.
+    void Move(Panel* from, Panel* to, int screenNumber) const {
+        from->Hide();
+        to->Show();
+        adController->UpdateState(screenNumber);
+    }
+    // What a list button does: selects the list and slides it into view.
+    void ShowList(Enums::ListStates list) const {
+        switch (list) {
+        case Enums::ListStates::NOTRUFE:
+            app->BtnNotrufeClicked();
+            break;
+        case Enums::ListStates::ANGEHOERIGE:
+            app->BtnAngehoerigeClicked();
+            break;
+        case Enums::ListStates::SONSTIGE:
+            app->BtnSonstigeClicked();
+            break;
+        }
+        app->SetSlideTriggers(list == Enums::ListStates::NOTRUFE, list == Enums::ListStates::ANGEHOERIGE,
+                              list == Enums::ListStates::SONSTIGE);
+    }
+};
+
 class MainScreenBuilder {
 public:
     MainScreenBuilder(Platform& platform)
@@ -154,14 +183,6 @@ public:
     std::unique_ptr<Screen> Build();
 
 private:
-    // Brings a Panel to the front from another one and reports it to the screen register.
-    void Move(Panel* from, Panel* to, int screenNumber) {
-        from->Hide();
-        to->Show();
-        adController_->UpdateState(screenNumber);
-    }
-    Panel* PanelNumber(int screenNumber) const { return panels_[static_cast<std::size_t>(screenNumber)]; }
-
     void BuildMain(PanelBuilder& main);
     void BuildNotrufeDetails(PanelBuilder& panel);
     void BuildListeAuswaehlen(PanelBuilder& panel);
@@ -173,10 +194,10 @@ private:
     Platform& platform_;
     std::unique_ptr<Screen> screen_;
     Pictures pictures_;
-    EntryTemplate listEntryTemplate_;
-    std::array<Panel*, AdController::ScreenCount> panels_{};
+    EntryTemplate* listEntryTemplate_ = nullptr;
+    std::shared_ptr<Navigation> nav_ = std::make_shared<Navigation>();
     AdController* adController_ = nullptr;
-    DetailsController* detailsController_ = nullptr;
+    AppController* app_ = nullptr;
     Node* angehoerigeContent_ = nullptr;
     TextLabel* txtKeineAngehoerigen_ = nullptr;
     Node* sonstigeContent_ = nullptr;
@@ -184,15 +205,20 @@ private:
 };
 
 std::unique_ptr<Screen> MainScreenBuilder::Build() {
+    const auto& nav = nav_;
     adController_ = screen_->AddController(std::make_unique<AdController>(platform_));
-    detailsController_ = screen_->AddController(std::make_unique<DetailsController>());
+    nav_->detailsController = screen_->AddController(std::make_unique<DetailsController>());
+    app_ = screen_->AddController(std::make_unique<AppController>(platform_));
+    nav_->adController = adController_;
+    nav_->app = app_;
+    listEntryTemplate_ = screen_->AddTemplate(EntryTemplate());
 
     std::vector<std::unique_ptr<PanelBuilder>> builders;
     for (std::size_t number = 0; number < PanelNames.size(); ++number) {
         // The main screen is brought in by start-up; every other Panel starts hidden too.
         builders.push_back(std::make_unique<PanelBuilder>(*screen_, screen_->Root(), PanelNames[number],
                                                           PanelAnimators::ShowHide()));
-        panels_[number] = &builders.back()->panel();
+        nav_->panels[number] = &builders.back()->panel();
     }
     Panel* AdController::*registerFields[AdController::ScreenCount] = {
         &AdController::animMain,
@@ -223,8 +249,11 @@ std::unique_ptr<Screen> MainScreenBuilder::Build() {
         &AdController::animAdDetails,
         &AdController::animAlleInserenten,
         &AdController::animDatenschutzrichtlinie};
-    for (std::size_t number = 0; number < panels_.size(); ++number)
-        adController_->*registerFields[number] = panels_[number];
+    for (std::size_t number = 0; number < nav_->panels.size(); ++number)
+        adController_->*registerFields[number] = nav_->panels[number];
+    app_->animatorPnlMain = nav->PanelNumber(MainScreenNumber);
+    app_->animatorPnlNutzungsbedinungen = nav->PanelNumber(NutzungsbedingungenNumber);
+    app_->spriteKavelin = pictures_.spriteKavelin;
 
     BuildMain(*builders[MainScreenNumber]);
     BuildNotrufeDetails(*builders[NotrufeDetailsNumber]);
@@ -239,10 +268,12 @@ std::unique_ptr<Screen> MainScreenBuilder::Build() {
 }
 
 void MainScreenBuilder::BuildMain(PanelBuilder& main) {
+    const auto& nav = nav_;
     auto& panel = main.panel();
     auto* content = main.Add<Node>("transformMainContent");
     auto* slide = main.AddPanel(*content, "animatorPnlSlideContainer", PanelAnimators::ListSlide());
-    main.AddPanel(panel, "animatorImgList", PanelAnimators::ListSlide());
+    app_->animatorPnlSlideContainer = slide;
+    app_->animatorImgList = main.AddPanel(panel, "animatorImgList", PanelAnimators::ListSlide());
 
     // The Notrufe list: four fixed entries and the first-aid entry.
     auto* pnlNotrufe = main.Add<Node>(*slide, "transformPnlNotrufe");
@@ -257,16 +288,17 @@ void MainScreenBuilder::BuildMain(PanelBuilder& main) {
     for (std::size_t i = 0; i < notrufe.size(); ++i) {
         auto* entry =
             main.AddListEntry(*notrufeContent, notrufe[i].first, records[i].Name, notrufe[i].second);
-        OnClick(entry, [this, entry] {
-            Move(PanelNumber(MainScreenNumber), PanelNumber(NotrufeDetailsNumber), NotrufeDetailsNumber);
-            detailsController_->ShowDetails(*entry);
+        OnClick(entry, [nav, entry] {
+            nav->Move(nav->PanelNumber(MainScreenNumber), nav->PanelNumber(NotrufeDetailsNumber),
+                      NotrufeDetailsNumber);
+            nav->detailsController->ShowDetails(*entry);
         });
     }
     auto* ersteHilfe =
         main.AddListEntry(*notrufeContent, "btnErsteHilfe", "Erste Hilfe", pictures_.erstehilfe_icon);
-    OnClick(ersteHilfe, [this, ersteHilfe] {
-        Move(PanelNumber(MainScreenNumber), PanelNumber(ErsteHilfeNumber), ErsteHilfeNumber);
-        detailsController_->ShowDetails(*ersteHilfe);
+    OnClick(ersteHilfe, [nav, ersteHilfe] {
+        nav->Move(nav->PanelNumber(MainScreenNumber), nav->PanelNumber(ErsteHilfeNumber), ErsteHilfeNumber);
+        nav->detailsController->ShowDetails(*ersteHilfe);
     });
 
     // The two lists the user keeps; their entries are built from the store at start-up.
@@ -282,15 +314,26 @@ void MainScreenBuilder::BuildMain(PanelBuilder& main) {
         main.Add<TextLabel>(*pnlSonstige, "txtKeineSonstigen", "Noch keine Nummern gespeichert");
 
     // The list titles; the one of the list shown is selected.
-    main.AddPanel(panel, "animatorTxtNotrufe", PanelAnimators::SelectUnselect(true));
-    main.AddPanel(panel, "animatorTxtAngehoerige", PanelAnimators::SelectUnselect());
-    main.AddPanel(panel, "animatorTxtSonstige", PanelAnimators::SelectUnselect());
+    // The list titles; the one of the list shown is selected, and each is the button of its list.
+    app_->animatorTxtNotrufe =
+        main.AddPanel(panel, "animatorTxtNotrufe", PanelAnimators::SelectUnselect(true));
+    app_->animatorTxtAngehoerige =
+        main.AddPanel(panel, "animatorTxtAngehoerige", PanelAnimators::SelectUnselect());
+    app_->animatorTxtSonstige = main.AddPanel(panel, "animatorTxtSonstige", PanelAnimators::SelectUnselect());
+    OnClick(main.Add<Button>(*app_->animatorTxtNotrufe, "btnNotrufe"),
+            [nav] { nav->ShowList(Enums::ListStates::NOTRUFE); });
+    OnClick(main.Add<Button>(*app_->animatorTxtAngehoerige, "btnAngehoerige"),
+            [nav] { nav->ShowList(Enums::ListStates::ANGEHOERIGE); });
+    OnClick(main.Add<Button>(*app_->animatorTxtSonstige, "btnSonstige"),
+            [nav] { nav->ShowList(Enums::ListStates::SONSTIGE); });
 
     auto* ads = main.AddPanel(panel, "animatorPnlAds", PanelAnimators::ShowHide());
+    app_->animatorPnlAds = ads;
     main.Add<Image>(*ads, "imgAd", pictures_.ersatzwerbebanner);
 }
 
 void MainScreenBuilder::BuildNotrufeDetails(PanelBuilder& details) {
+    const auto& nav = nav_;
     auto* controller = screen_->AddController(std::make_unique<NotrufeDetailsController>(platform_));
     controller->txtName = details.Add<TextLabel>("txtName");
     controller->imgIcon = details.Add<Image>("imgIcon");
@@ -299,40 +342,45 @@ void MainScreenBuilder::BuildNotrufeDetails(PanelBuilder& details) {
     controller->polizei_icon = pictures_.polizei_icon;
     controller->rettung_icon = pictures_.rettung_icon;
     OnClick(details.Add<Button>("btnAnrufen"), [controller] { controller->Anrufen(); });
-    OnClick(details.Add<Button>("btnSchliessen"), [this] {
-        Move(PanelNumber(NotrufeDetailsNumber), PanelNumber(MainScreenNumber), MainScreenNumber);
+    OnClick(details.Add<Button>("btnSchliessen"), [nav] {
+        nav->Move(nav->PanelNumber(NotrufeDetailsNumber), nav->PanelNumber(MainScreenNumber),
+                  MainScreenNumber);
     });
 }
 
 void MainScreenBuilder::BuildListeAuswaehlen(PanelBuilder& chooser) {
+    const auto& nav = nav_;
     auto* controller = screen_->AddController(std::make_unique<ListAuswaehlenController>());
     controller->togBtnAngehoerige = chooser.Add<Toggle>("togBtnAngehoerige", true);
     controller->togBtnSonstige = chooser.Add<Toggle>("togBtnSonstige", false);
-    controller->animatorAngehoerigenHinzufuegen = PanelNumber(AngehoerigenHinzufuegenNumber);
-    controller->animatorSonstigenHinzufuegen = PanelNumber(SonstigenHinzufuegenNumber);
+    controller->animatorAngehoerigenHinzufuegen = nav->PanelNumber(AngehoerigenHinzufuegenNumber);
+    controller->animatorSonstigenHinzufuegen = nav->PanelNumber(SonstigenHinzufuegenNumber);
     controller->adController = adController_;
     // The two toggles choose one list: switching one on switches the other off.
     controller->togBtnAngehoerige->OnValueChanged().Add(
         [controller](bool isOn) { controller->togBtnSonstige->SetIsOn(!isOn); });
     controller->togBtnSonstige->OnValueChanged().Add(
         [controller](bool isOn) { controller->togBtnAngehoerige->SetIsOn(!isOn); });
-    OnClick(chooser.Add<Button>("btnWeiter"), [this, controller] {
-        PanelNumber(ListeAuswaehlenNumber)->Hide();
+    OnClick(chooser.Add<Button>("btnWeiter"), [nav, controller] {
+        nav->PanelNumber(ListeAuswaehlenNumber)->Hide();
         controller->BtnWeiterClicked();
     });
-    OnClick(chooser.Add<Button>("btnAbbrechen"), [this] {
-        Move(PanelNumber(ListeAuswaehlenNumber), PanelNumber(MainScreenNumber), MainScreenNumber);
+    OnClick(chooser.Add<Button>("btnAbbrechen"), [nav] {
+        nav->Move(nav->PanelNumber(ListeAuswaehlenNumber), nav->PanelNumber(MainScreenNumber),
+                  MainScreenNumber);
     });
 }
 
 void MainScreenBuilder::BuildAngehoerige(PanelBuilder& add, PanelBuilder& edit, PanelBuilder& details) {
-    Panel* main = PanelNumber(MainScreenNumber);
-    Panel* chooser = PanelNumber(ListeAuswaehlenNumber);
+    const auto& nav = nav_;
+    Panel* main = nav->PanelNumber(MainScreenNumber);
+    Panel* chooser = nav->PanelNumber(ListeAuswaehlenNumber);
 
     auto* adder = screen_->AddController(std::make_unique<AngehoerigenHinzufuegenController>(platform_));
+    app_->angehoerigeHinzufuegenController = adder;
     adder->animatorPnlMain = main;
     adder->animatorPnlAngehoerigerDetails = &details.panel();
-    adder->listEntryTemplate = &listEntryTemplate_;
+    adder->listEntryTemplate = listEntryTemplate_;
     auto* addContent = add.Add<Node>("transformAngehoerigenHinzufuegenMainContent");
     adder->txtName = add.Add<TextInput>(*addContent, "txtName");
     adder->txtHinweis = add.Add<TextLabel>(*addContent, "txtHinweis");
@@ -340,17 +388,19 @@ void MainScreenBuilder::BuildAngehoerige(PanelBuilder& add, PanelBuilder& edit, 
     adder->spriteAngehoeriger = pictures_.spriteAngehoeriger;
     adder->transformAngehoerigeContent = angehoerigeContent_;
     adder->txtKeineAngehoerigen = txtKeineAngehoerigen_;
-    adder->detailsController = detailsController_;
+    adder->detailsController = nav->detailsController;
     adder->adController = adController_;
     std::tie(adder->btnSpeichern, adder->txtSpeichern) =
         add.AddButtonWithLabel(*addContent, "btnSpeichern", "txtSpeichern", "Speichern");
-    OnAnyTextChange({adder->txtName, adder->txtTelefonnummer}, [adder] { adder->UpdateSpeichernState(); });
-    OnClick(adder->btnSpeichern, [this, adder, main] {
+    SaveButtonState::FollowInputs({adder->txtName, adder->txtTelefonnummer},
+                                  [adder] { adder->UpdateSpeichernState(); });
+    OnClick(adder->btnSpeichern, [nav, adder, main] {
         adder->BtnSpeichernClicked();
-        Move(PanelNumber(AngehoerigenHinzufuegenNumber), main, MainScreenNumber);
+        nav->Move(nav->PanelNumber(AngehoerigenHinzufuegenNumber), main, MainScreenNumber);
+        nav->ShowList(Enums::ListStates::ANGEHOERIGE);
     });
-    OnClick(add.Add<Button>(*addContent, "btnAbbrechen"), [this, chooser] {
-        Move(PanelNumber(AngehoerigenHinzufuegenNumber), chooser, ListeAuswaehlenNumber);
+    OnClick(add.Add<Button>(*addContent, "btnAbbrechen"), [nav, chooser] {
+        nav->Move(nav->PanelNumber(AngehoerigenHinzufuegenNumber), chooser, ListeAuswaehlenNumber);
     });
 
     auto* shower = screen_->AddController(std::make_unique<AngehoerigeDetailsController>(platform_));
@@ -359,12 +409,12 @@ void MainScreenBuilder::BuildAngehoerige(PanelBuilder& add, PanelBuilder& edit, 
     shower->angehoerigeContent = angehoerigeContent_;
     shower->txtKeineAngehoerigen = txtKeineAngehoerigen_;
     OnClick(details.Add<Button>("btnAnrufen"), [shower] { shower->Anrufen(); });
-    OnClick(details.Add<Button>("btnLoeschen"), [this, shower, main] {
+    OnClick(details.Add<Button>("btnLoeschen"), [nav, shower, main] {
         shower->Loeschen();
-        Move(PanelNumber(AngehoerigerDetailsNumber), main, MainScreenNumber);
+        nav->Move(nav->PanelNumber(AngehoerigerDetailsNumber), main, MainScreenNumber);
     });
     OnClick(details.Add<Button>("btnSchliessen"),
-            [this, main] { Move(PanelNumber(AngehoerigerDetailsNumber), main, MainScreenNumber); });
+            [nav, main] { nav->Move(nav->PanelNumber(AngehoerigerDetailsNumber), main, MainScreenNumber); });
 
     auto* editor = screen_->AddController(std::make_unique<AngehoerigenBearbeitenController>(platform_));
     auto* editContent = edit.Add<Node>("transformAngehoerigenBearbeitenMainContent");
@@ -374,30 +424,32 @@ void MainScreenBuilder::BuildAngehoerige(PanelBuilder& add, PanelBuilder& edit, 
     editor->angehoerigeContent = angehoerigeContent_;
     std::tie(editor->btnSpeichern, editor->txtSpeichern) =
         edit.AddButtonWithLabel(*editContent, "btnSpeichern", "txtSpeichern", "Speichern");
-    OnAnyTextChange({editor->txtName, editor->txtTelefonnummer},
-                    [editor] { editor->UpdateSpeichernState(); });
-    OnClick(details.Add<Button>("btnBearbeiten"), [this, editor, shower] {
+    SaveButtonState::FollowInputs({editor->txtName, editor->txtTelefonnummer},
+                                  [editor] { editor->UpdateSpeichernState(); });
+    OnClick(details.Add<Button>("btnBearbeiten"), [nav, editor, shower] {
         editor->AngehoerigenBearbeitenClicked(*shower->txtName);
-        Move(PanelNumber(AngehoerigerDetailsNumber), PanelNumber(AngehoerigenBearbeitenNumber),
-             AngehoerigenBearbeitenNumber);
+        nav->Move(nav->PanelNumber(AngehoerigerDetailsNumber), nav->PanelNumber(AngehoerigenBearbeitenNumber),
+                  AngehoerigenBearbeitenNumber);
     });
-    OnClick(editor->btnSpeichern, [this, editor, main] {
+    OnClick(editor->btnSpeichern, [nav, editor, main] {
         editor->SpeichernClicked();
-        Move(PanelNumber(AngehoerigenBearbeitenNumber), main, MainScreenNumber);
+        nav->Move(nav->PanelNumber(AngehoerigenBearbeitenNumber), main, MainScreenNumber);
     });
-    OnClick(edit.Add<Button>(*editContent, "btnAbbrechen"), [this, details = &details.panel()] {
-        Move(PanelNumber(AngehoerigenBearbeitenNumber), details, AngehoerigerDetailsNumber);
+    OnClick(edit.Add<Button>(*editContent, "btnAbbrechen"), [nav, details = &details.panel()] {
+        nav->Move(nav->PanelNumber(AngehoerigenBearbeitenNumber), details, AngehoerigerDetailsNumber);
     });
 }
 
 void MainScreenBuilder::BuildSonstige(PanelBuilder& add, PanelBuilder& edit, PanelBuilder& details) {
-    Panel* main = PanelNumber(MainScreenNumber);
-    Panel* chooser = PanelNumber(ListeAuswaehlenNumber);
+    const auto& nav = nav_;
+    Panel* main = nav->PanelNumber(MainScreenNumber);
+    Panel* chooser = nav->PanelNumber(ListeAuswaehlenNumber);
 
     auto* adder = screen_->AddController(std::make_unique<SonstigenHinzufuegenController>(platform_));
+    app_->sonstigerHinzufuegenController = adder;
     adder->animatorPnlMain = main;
     adder->animatorPnlSonstigerDetails = &details.panel();
-    adder->listEntryTemplate = &listEntryTemplate_;
+    adder->listEntryTemplate = listEntryTemplate_;
     auto* addContent = add.Add<Node>("transformSonstigenHinzufuegenMainContent");
     auto* vorlage = add.Add<DropDown>(*addContent, "dropDownVorlage");
     std::vector<std::string> options = {"Keine Vorlage"};
@@ -412,19 +464,20 @@ void MainScreenBuilder::BuildSonstige(PanelBuilder& add, PanelBuilder& edit, Pan
     SetSonstigePictures(*adder, pictures_);
     adder->transformSonstigeContent = sonstigeContent_;
     adder->txtKeineSonstigen = txtKeineSonstigen_;
-    adder->detailsController = detailsController_;
+    adder->detailsController = nav->detailsController;
     adder->adController = adController_;
     std::tie(adder->btnSpeichern, adder->txtSpeichern) =
         add.AddButtonWithLabel(*addContent, "btnSpeichern", "txtSpeichern", "Speichern");
     vorlage->OnValueChanged().Add([adder](int value) { adder->VorlageOnValueChanged(value); });
-    OnAnyTextChange({adder->txtName, adder->txtTelefonnummer, adder->txtWebseite},
-                    [adder] { adder->UpdateSpeichernState(); });
-    OnClick(adder->btnSpeichern, [this, adder, main] {
+    SaveButtonState::FollowInputs({adder->txtName, adder->txtTelefonnummer, adder->txtWebseite},
+                                  [adder] { adder->UpdateSpeichernState(); });
+    OnClick(adder->btnSpeichern, [nav, adder, main] {
         adder->BtnSpeichernClicked();
-        Move(PanelNumber(SonstigenHinzufuegenNumber), main, MainScreenNumber);
+        nav->Move(nav->PanelNumber(SonstigenHinzufuegenNumber), main, MainScreenNumber);
+        nav->ShowList(Enums::ListStates::SONSTIGE);
     });
-    OnClick(add.Add<Button>(*addContent, "btnAbbrechen"), [this, chooser] {
-        Move(PanelNumber(SonstigenHinzufuegenNumber), chooser, ListeAuswaehlenNumber);
+    OnClick(add.Add<Button>(*addContent, "btnAbbrechen"), [nav, chooser] {
+        nav->Move(nav->PanelNumber(SonstigenHinzufuegenNumber), chooser, ListeAuswaehlenNumber);
     });
 
     auto* shower = screen_->AddController(std::make_unique<SonstigeDetailsController>(platform_));
@@ -439,12 +492,12 @@ void MainScreenBuilder::BuildSonstige(PanelBuilder& add, PanelBuilder& edit, Pan
     shower->txtKeineSonstigen = txtKeineSonstigen_;
     OnClick(shower->btnAnrufen, [shower] { shower->Anrufen(); });
     OnClick(shower->btnWeb, [shower] { shower->Browse(); });
-    OnClick(details.Add<Button>("btnLoeschen"), [this, shower, main] {
+    OnClick(details.Add<Button>("btnLoeschen"), [nav, shower, main] {
         shower->Loeschen();
-        Move(PanelNumber(SonstigeDetailsNumber), main, MainScreenNumber);
+        nav->Move(nav->PanelNumber(SonstigeDetailsNumber), main, MainScreenNumber);
     });
     OnClick(details.Add<Button>("btnSchliessen"),
-            [this, main] { Move(PanelNumber(SonstigeDetailsNumber), main, MainScreenNumber); });
+            [nav, main] { nav->Move(nav->PanelNumber(SonstigeDetailsNumber), main, MainScreenNumber); });
 
     auto* editor = screen_->AddController(std::make_unique<SonstigenBearbeitenController>(platform_));
     auto* editContent = edit.Add<Node>("transformSonstigenBearbeitenMainContent");
@@ -457,19 +510,19 @@ void MainScreenBuilder::BuildSonstige(PanelBuilder& add, PanelBuilder& edit, Pan
     SetSonstigePictures(*editor, pictures_);
     std::tie(editor->btnSpeichern, editor->txtSpeichern) =
         edit.AddButtonWithLabel(*editContent, "btnSpeichern", "txtSpeichern", "Speichern");
-    OnAnyTextChange({editor->txtName, editor->txtTelefonnummer, editor->txtWebseite},
-                    [editor] { editor->UpdateSpeichernState(); });
-    OnClick(details.Add<Button>("btnBearbeiten"), [this, editor, shower] {
+    SaveButtonState::FollowInputs({editor->txtName, editor->txtTelefonnummer, editor->txtWebseite},
+                                  [editor] { editor->UpdateSpeichernState(); });
+    OnClick(details.Add<Button>("btnBearbeiten"), [nav, editor, shower] {
         editor->SonstigenBearbeitenClicked(*shower->txtName);
-        Move(PanelNumber(SonstigeDetailsNumber), PanelNumber(SonstigenBearbeitenNumber),
-             SonstigenBearbeitenNumber);
+        nav->Move(nav->PanelNumber(SonstigeDetailsNumber), nav->PanelNumber(SonstigenBearbeitenNumber),
+                  SonstigenBearbeitenNumber);
     });
-    OnClick(editor->btnSpeichern, [this, editor, main] {
+    OnClick(editor->btnSpeichern, [nav, editor, main] {
         editor->SpeichernClicked();
-        Move(PanelNumber(SonstigenBearbeitenNumber), main, MainScreenNumber);
+        nav->Move(nav->PanelNumber(SonstigenBearbeitenNumber), main, MainScreenNumber);
     });
-    OnClick(edit.Add<Button>(*editContent, "btnAbbrechen"), [this, details = &details.panel()] {
-        Move(PanelNumber(SonstigenBearbeitenNumber), details, SonstigeDetailsNumber);
+    OnClick(edit.Add<Button>(*editContent, "btnAbbrechen"), [nav, details = &details.panel()] {
+        nav->Move(nav->PanelNumber(SonstigenBearbeitenNumber), details, SonstigeDetailsNumber);
     });
 }
 
@@ -498,6 +551,7 @@ void MainScreenBuilder::BuildLayout(const std::vector<std::unique_ptr<PanelBuild
 }
 
 void MainScreenBuilder::BuildMenu(PanelBuilder& main) {
+    const auto& nav = nav_;
     // The menu entries open their Panels over the main screen.
     const std::array<std::pair<const char*, int>, 5> entries = {{{"btnHinzufuegen", ListeAuswaehlenNumber},
                                                                  {"btnWerkseinstellungen", 2},
@@ -505,8 +559,8 @@ void MainScreenBuilder::BuildMenu(PanelBuilder& main) {
                                                                  {"btnUeber", 11},
                                                                  {"btnProfil", 12}}};
     for (const auto& [field, number] : entries)
-        OnClick(main.Add<Button>(field), [this, number = number] {
-            Move(PanelNumber(MainScreenNumber), PanelNumber(number), number);
+        OnClick(main.Add<Button>(field), [nav, number = number] {
+            nav->Move(nav->PanelNumber(MainScreenNumber), nav->PanelNumber(number), number);
         });
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/widgets/Controller.h"
+#include "platform/widgets/ListEntry.h"
 #include "platform/widgets/Node.h"
 
 #include <map>
@@ -36,6 +37,12 @@ public:
         return added;
     }
 
+    // A template that controllers make entries from; it lives as long as the screen.
+    EntryTemplate* AddTemplate(EntryTemplate entryTemplate) {
+        templates_.push_back(std::make_unique<EntryTemplate>(std::move(entryTemplate)));
+        return templates_.back().get();
+    }
+
     // attach on every controller, then activate on every controller, in the order they were added.
     void Start();
     // One frame: tick on every controller.
@@ -48,6 +55,7 @@ public:
 
 private:
     std::unique_ptr<Node> root_;
+    std::vector<std::unique_ptr<EntryTemplate>> templates_;
     std::vector<std::unique_ptr<Controller>> controllers_;
     std::map<const Node*, std::vector<std::string>> aliases_;
 };

@@ -1,14 +1,21 @@
-// kavelin-sim: the app on the deterministic platform. For now it performs the start-up of the stored
-// data (first-start set-up on a new data folder) and prints the lists the store then holds.
+// kavelin-sim: the whole app on the deterministic platform and virtual time. It starts the main
+// screen on a data folder (a first start when the folder is new), then lists the widget ids, runs a
+// scenario script, or prints the stored lists.
+#include "automation/ScenarioRunner.h"
+#include "automation/SimScenarioHost.h"
 #include "platform/sim/SimPlatform.h"
 #include "platform/sqlite/SqliteKeyValueStore.h"
+#include "screen/MainScreen.h"
 #include "settings/Settings.h"
 #include "storage/StorageController.h"
+#include "storage/StoredKeys.h"
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,20 +24,38 @@ namespace {
 
 struct Options {
     std::optional<std::filesystem::path> dataDirectory;
+    std::optional<std::filesystem::path> script;
     bool offline = false;
+    bool termsAccepted = false;
+    bool listIds = false;
     bool printLists = false;
 };
 
-constexpr std::string_view kUsage = "usage: kavelin-sim [--data-dir DIR] [--offline] [--print-lists]\n";
+constexpr std::string_view kUsage =
+    "usage: kavelin-sim [--data-dir DIR] [--offline] [--terms-accepted] [--list-ids | --script FILE | "
+    "--print-lists]\n"
+    "  --data-dir DIR     keep the store and the files in DIR (a new folder is a first start)\n"
+    "  --offline          start without network\n"
+    "  --terms-accepted   start as if the terms of use had been accepted before\n"
+    "  --list-ids         print every widget id with its kind and exit\n"
+    "  --script FILE      run a scenario script; exit code 1 when it fails\n"
+    "  --print-lists      print the stored lists after start-up\n";
 
 std::optional<Options> ParseOptions(int argc, char** argv) {
     Options options;
     const std::vector<std::string_view> arguments(argv + 1, argv + argc);
     for (std::size_t i = 0; i < arguments.size(); ++i) {
-        if (arguments[i] == "--data-dir" && i + 1 < arguments.size())
+        const auto hasValue = i + 1 < arguments.size();
+        if (arguments[i] == "--data-dir" && hasValue)
             options.dataDirectory = std::filesystem::path(arguments[++i]);
+        else if (arguments[i] == "--script" && hasValue)
+            options.script = std::filesystem::path(arguments[++i]);
         else if (arguments[i] == "--offline")
             options.offline = true;
+        else if (arguments[i] == "--terms-accepted")
+            options.termsAccepted = true;
+        else if (arguments[i] == "--list-ids")
+            options.listIds = true;
         else if (arguments[i] == "--print-lists")
             options.printLists = true;
         else
@@ -94,6 +119,69 @@ void PrintLists(std::ostream& out) {
             << OrNone(inserent.Telefonnummer) << " | " << OrNone(inserent.Webseite) << "\n";
 }
 
+void ListIds(const Screen& screen, std::ostream& out) {
+    for (const auto* widget : screen.Widgets()) {
+        out << widget->Id() << " " << Node::KindName(widget->GetKind());
+        const auto& aliases = screen.AliasesOf(*widget);
+        for (std::size_t i = 0; i < aliases.size(); ++i)
+            out << (i == 0 ? " (also " : ", ") << aliases[i] << (i + 1 == aliases.size() ? ")" : "");
+        out << "\n";
+    }
+}
+
+std::optional<std::string> ReadFile(const std::filesystem::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file)
+        return std::nullopt;
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+int Run(const Options& options, const std::filesystem::path& root) {
+    SimPlatform platform(root / "data");
+    if (options.offline)
+        platform.reachability.Set(Reachability::NotReachable);
+    std::vector<std::string> problems;
+    const auto settings = LoadSettingsFile((root / "settings.ini").string(), problems);
+    for (const auto& problem : problems)
+        platform.log.Error(problem);
+
+    SqliteKeyValueStore store((root / "kavelin.sqlite").string(), platform.log);
+    StorageController::Configure(store, platform.dataDirectory, settings);
+    if (options.termsAccepted) {
+        store.SetInt(StoredKeys::Nutzungsbedingungen, 1);
+        store.Flush();
+    }
+    auto view = platform.Bind(store);
+    const auto screen = BuildMainScreen(view);
+
+    int exitCode = 0;
+    if (options.listIds) {
+        ListIds(*screen, std::cout);
+    } else {
+        screen->Start();
+        SimScenarioHost host(*screen, platform, store);
+        host.RunFrame();
+        if (options.script) {
+            const auto text = ReadFile(*options.script);
+            if (!text) {
+                std::cerr << "kavelin-sim: cannot read " << options.script->string() << "\n";
+                return 2;
+            }
+            const auto result = ScenarioRunner(host).Run(ParseScenario(*text));
+            for (const auto& message : result.messages)
+                std::cerr << options.script->filename().string() << ": " << message << "\n";
+            exitCode = result.exitCode;
+        }
+        if (options.printLists)
+            PrintLists(std::cout);
+        store.Flush();
+    }
+    StorageController::Reset();
+    return exitCode;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -102,30 +190,11 @@ int main(int argc, char** argv) {
         std::cerr << kUsage;
         return 2;
     }
-
     // Without a data folder every run is a first start in a folder that is removed afterwards.
     const TemporaryFolder temporary(!options->dataDirectory);
     if (!options->dataDirectory && temporary.path.empty()) {
         std::cerr << "kavelin-sim: cannot create a temporary data folder\n";
         return 1;
     }
-    const auto root = options->dataDirectory.value_or(temporary.path);
-    {
-        SimPlatform platform(root / "data");
-        std::vector<std::string> problems;
-        const auto settings = LoadSettingsFile((root / "settings.ini").string(), problems);
-        for (const auto& problem : problems)
-            platform.log.Error(problem);
-
-        SqliteKeyValueStore store((root / "kavelin.sqlite").string(), platform.log);
-        StorageController::Configure(store, platform.dataDirectory, settings);
-        StorageController::SetupFirstStartIfNeccessary();
-
-        if (options->printLists)
-            PrintLists(std::cout);
-        for (const auto& line : platform.log.Lines())
-            std::cerr << line.level << ": " << line.text << "\n";
-        StorageController::Reset();
-    }
-    return 0;
+    return Run(*options, options->dataDirectory.value_or(temporary.path));
 }
