@@ -21,9 +21,9 @@ void AngehoerigenBearbeitenController::AngehoerigenBearbeitenClicked(TextLabel& 
 void AngehoerigenBearbeitenController::UpdateSpeichernState() {
     const auto& name = txtName->Text();
     const auto& telefonnummer = txtTelefonnummer->Text();
-    SaveButtonState::Update(
-        *btnSpeichern, *txtSpeichern, *txtHinweis, !name.empty() && !telefonnummer.empty(),
-        SaveButtonState::RefusalHint(platform_.store, name, {telefonnummer}, angehoerigerToEdit.Name));
+    SaveButtonState::Update(*btnSpeichern, *txtSpeichern, *txtHinweis,
+                            !name.empty() && !telefonnummer.empty(),
+                            SaveButtonState::RefusalHint(name, {telefonnummer}, angehoerigerToEdit.Name));
 }
 
 void AngehoerigenBearbeitenController::SpeichernClicked() {

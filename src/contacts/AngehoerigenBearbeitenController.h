@@ -1,6 +1,5 @@
 #pragma once
 
-#include "platform/Platform.h"
 #include "platform/widgets/Controller.h"
 #include "platform/widgets/Widgets.h"
 #include "records/Kontakt.h"
@@ -8,9 +7,6 @@
 // The edit panel of an Angehöriger. Its save button follows the inputs only.
 class AngehoerigenBearbeitenController : public Controller {
 public:
-    explicit AngehoerigenBearbeitenController(Platform& platform)
-        : platform_(platform) {}
-
     // Fills the inputs from the stored record named as `name` shows; without one the record edited
     // before stays.
     void AngehoerigenBearbeitenClicked(TextLabel& name);
@@ -30,5 +26,4 @@ public:
 private:
     // Nameless until the first record is edited, so a save before that updates nothing.
     AngehoerigerKontakt angehoerigerToEdit;
-    Platform& platform_;
 };

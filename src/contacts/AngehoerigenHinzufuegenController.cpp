@@ -36,7 +36,7 @@ void AngehoerigenHinzufuegenController::UpdateSpeichernState() {
     const auto& telefonnummer = txtTelefonnummer->Text();
     SaveButtonState::Update(*btnSpeichern, *txtSpeichern, *txtHinweis,
                             !name.empty() && !telefonnummer.empty(),
-                            SaveButtonState::RefusalHint(platform_.store, name, {telefonnummer}));
+                            SaveButtonState::RefusalHint(name, {telefonnummer}));
 }
 
 void AngehoerigenHinzufuegenController::ResetFields() {

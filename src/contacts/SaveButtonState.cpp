@@ -1,21 +1,21 @@
 #include "contacts/SaveButtonState.h"
 
-#include "storage/StoredKeys.h"
+#include "storage/StorageController.h"
 
-#include <algorithm>
+#include <vector>
 
 namespace SaveButtonState {
 
-std::string RefusalHint(KeyValueStore& store, std::string_view name,
-                        std::initializer_list<std::string_view> otherFields, std::string_view ownName) {
-    // The store joins names with "," and fields with ";" and does not escape them.
-    const bool hasSeparator = name.find_first_of(",;") != std::string_view::npos ||
-                              std::ranges::any_of(otherFields, [](std::string_view field) {
-                                  return field.find(';') != std::string_view::npos;
-                              });
-    if (hasSeparator)
+std::string RefusalHint(std::string_view name, std::initializer_list<std::string_view> otherFields,
+                        std::string_view ownName) {
+    // An empty name is no refusal: the form is merely not filled yet.
+    if (name.empty())
+        return {};
+    std::vector<std::string_view> fields = {name};
+    fields.insert(fields.end(), otherFields.begin(), otherFields.end());
+    if (!StorageController::IsStorable(fields))
         return std::string(NoSeparators);
-    if (!name.empty() && name != ownName && (IsFixedKey(name) || store.HasKey(name)))
+    if (name != ownName && StorageController::IsNameTaken(name))
         return std::string(NameTaken);
     return {};
 }

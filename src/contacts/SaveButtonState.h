@@ -1,6 +1,5 @@
 #pragma once
 
-#include "platform/KeyValueStore.h"
 #include "platform/widgets/Widgets.h"
 
 #include <functional>
@@ -21,8 +20,8 @@ inline constexpr std::string_view NoSeparators = "Bitte ohne , und ;";
 
 // Why the store would refuse `name` with the other fields, or "" when it takes them. `ownName` is the
 // name of the record being edited, which may be kept.
-std::string RefusalHint(KeyValueStore& store, std::string_view name,
-                        std::initializer_list<std::string_view> otherFields, std::string_view ownName = {});
+std::string RefusalHint(std::string_view name, std::initializer_list<std::string_view> otherFields,
+                        std::string_view ownName = {});
 
 // Enables or dims the button and its caption.
 void Set(Button& btnSpeichern, TextLabel& txtSpeichern, bool enabled);

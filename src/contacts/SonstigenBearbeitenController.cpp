@@ -28,7 +28,7 @@ void SonstigenBearbeitenController::UpdateSpeichernState() {
     SaveButtonState::Update(
         *btnSpeichern, *txtSpeichern, *txtHinweis,
         !name.empty() && (!telefonnummer.empty() || !webseite.empty()),
-        SaveButtonState::RefusalHint(platform_.store, name, {telefonnummer, webseite}, sonstigerToEdit.Name));
+        SaveButtonState::RefusalHint(name, {telefonnummer, webseite}, sonstigerToEdit.Name));
 }
 
 void SonstigenBearbeitenController::SpeichernClicked() {

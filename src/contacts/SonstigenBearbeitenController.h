@@ -1,7 +1,6 @@
 #pragma once
 
 #include "platform/PictureCodec.h"
-#include "platform/Platform.h"
 #include "platform/widgets/Controller.h"
 #include "platform/widgets/Widgets.h"
 #include "records/Kontakt.h"
@@ -9,9 +8,6 @@
 // The edit panel of a Sonstiger. Its save button follows the inputs only.
 class SonstigenBearbeitenController : public Controller {
 public:
-    explicit SonstigenBearbeitenController(Platform& platform)
-        : platform_(platform) {}
-
     // Fills the inputs from the stored record named as `name` shows; without one the record edited
     // before stays.
     void SonstigenBearbeitenClicked(TextLabel& name);
@@ -41,5 +37,4 @@ public:
 private:
     // Nameless until the first record is edited, so a save before that updates nothing.
     SonstigerKontakt sonstigerToEdit;
-    Platform& platform_;
 };

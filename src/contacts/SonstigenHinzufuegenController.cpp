@@ -45,7 +45,7 @@ void SonstigenHinzufuegenController::UpdateSpeichernState() {
     const auto& webseite = txtWebseite->Text();
     SaveButtonState::Update(*btnSpeichern, *txtSpeichern, *txtHinweis,
                             !name.empty() && (!telefonnummer.empty() || !webseite.empty()),
-                            SaveButtonState::RefusalHint(platform_.store, name, {telefonnummer, webseite}));
+                            SaveButtonState::RefusalHint(name, {telefonnummer, webseite}));
 }
 
 void SonstigenHinzufuegenController::VorlageOnValueChanged(int value) {

@@ -2,7 +2,6 @@
 
 #include "ads/AdController.h"
 #include "contacts/DetailsController.h"
-#include "platform/Platform.h"
 #include "platform/widgets/Controller.h"
 #include "platform/widgets/ListEntry.h"
 #include "platform/widgets/Panel.h"
@@ -13,9 +12,6 @@ class SonstigenHinzufuegenController : public Controller {
 public:
     // The Sonstige details panel's screen number.
     static constexpr int DetailsScreen = 9;
-
-    explicit SonstigenHinzufuegenController(Platform& platform)
-        : platform_(platform) {}
 
     void activate() override;
 
@@ -51,7 +47,4 @@ public:
     TextLabel* txtSpeichern = nullptr;
     // Says why a filled form cannot be saved.
     TextLabel* txtHinweis = nullptr;
-
-private:
-    Platform& platform_;
 };

@@ -376,7 +376,7 @@ void MainScreenBuilder::BuildAngehoerige(PanelBuilder& add, PanelBuilder& edit, 
     Panel* main = nav->PanelNumber(MainScreenNumber);
     Panel* chooser = nav->PanelNumber(ListeAuswaehlenNumber);
 
-    auto* adder = screen_->AddController(std::make_unique<AngehoerigenHinzufuegenController>(platform_));
+    auto* adder = screen_->AddController(std::make_unique<AngehoerigenHinzufuegenController>());
     app_->angehoerigeHinzufuegenController = adder;
     adder->animatorPnlMain = main;
     adder->animatorPnlAngehoerigerDetails = &details.panel();
@@ -416,7 +416,7 @@ void MainScreenBuilder::BuildAngehoerige(PanelBuilder& add, PanelBuilder& edit, 
     OnClick(details.Add<Button>("btnSchliessen"),
             [nav, main] { nav->Move(nav->PanelNumber(AngehoerigerDetailsNumber), main, MainScreenNumber); });
 
-    auto* editor = screen_->AddController(std::make_unique<AngehoerigenBearbeitenController>(platform_));
+    auto* editor = screen_->AddController(std::make_unique<AngehoerigenBearbeitenController>());
     auto* editContent = edit.Add<Node>("transformAngehoerigenBearbeitenMainContent");
     editor->txtName = edit.Add<TextInput>(*editContent, "txtName");
     editor->txtHinweis = edit.Add<TextLabel>(*editContent, "txtHinweis");
@@ -445,7 +445,7 @@ void MainScreenBuilder::BuildSonstige(PanelBuilder& add, PanelBuilder& edit, Pan
     Panel* main = nav->PanelNumber(MainScreenNumber);
     Panel* chooser = nav->PanelNumber(ListeAuswaehlenNumber);
 
-    auto* adder = screen_->AddController(std::make_unique<SonstigenHinzufuegenController>(platform_));
+    auto* adder = screen_->AddController(std::make_unique<SonstigenHinzufuegenController>());
     app_->sonstigerHinzufuegenController = adder;
     adder->animatorPnlMain = main;
     adder->animatorPnlSonstigerDetails = &details.panel();
@@ -499,7 +499,7 @@ void MainScreenBuilder::BuildSonstige(PanelBuilder& add, PanelBuilder& edit, Pan
     OnClick(details.Add<Button>("btnSchliessen"),
             [nav, main] { nav->Move(nav->PanelNumber(SonstigeDetailsNumber), main, MainScreenNumber); });
 
-    auto* editor = screen_->AddController(std::make_unique<SonstigenBearbeitenController>(platform_));
+    auto* editor = screen_->AddController(std::make_unique<SonstigenBearbeitenController>());
     auto* editContent = edit.Add<Node>("transformSonstigenBearbeitenMainContent");
     editor->txtName = edit.Add<TextInput>(*editContent, "txtName");
     editor->txtHinweis = edit.Add<TextLabel>(*editContent, "txtHinweis");

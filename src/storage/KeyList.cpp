@@ -10,19 +10,6 @@ namespace {
 constexpr char NameSeparator = ',';
 constexpr char FieldSeparator = ';';
 
-bool IsStorable(std::span<const std::string_view> fields) {
-    const auto name = fields.front();
-    if (name.empty() || name.find_first_of(",;") != std::string_view::npos)
-        return false;
-    return std::ranges::none_of(fields.subspan(1), [](std::string_view field) {
-        return field.find(FieldSeparator) != std::string_view::npos;
-    });
-}
-
-bool IsTaken(KeyValueStore& store, std::string_view name) {
-    return IsFixedKey(name) || store.HasKey(name);
-}
-
 std::string JoinFields(std::span<const std::string_view> fields) {
     std::string value(fields.front());
     for (const auto field : fields.subspan(1))
@@ -49,6 +36,19 @@ std::string JoinNames(const std::vector<std::string_view>& names) {
 } // namespace
 
 namespace KeyList {
+
+bool IsStorable(std::span<const std::string_view> fields) {
+    const auto name = fields.front();
+    if (name.empty() || name.find_first_of(",;") != std::string_view::npos)
+        return false;
+    return std::ranges::none_of(fields.subspan(1), [](std::string_view field) {
+        return field.find(FieldSeparator) != std::string_view::npos;
+    });
+}
+
+bool IsTaken(KeyValueStore& store, std::string_view name) {
+    return IsFixedKey(name) || store.HasKey(name);
+}
 
 bool SaveEntry(KeyValueStore& store, std::string_view listKey, std::span<const std::string_view> fields) {
     const auto name = fields.front();

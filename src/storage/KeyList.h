@@ -14,6 +14,12 @@
 // its writes, so a value and the key list that names it are committed together.
 namespace KeyList {
 
+// Whether the fields can be stored: a name that is not empty and holds neither separator, and other
+// fields without ";".
+bool IsStorable(std::span<const std::string_view> fields);
+// Whether the name is already a key of any kind, or one of the app's fixed keys.
+bool IsTaken(KeyValueStore& store, std::string_view name);
+
 // False, and nothing written, when the name is empty, a field holds a separator, or the name is
 // already a key of any kind.
 bool SaveEntry(KeyValueStore& store, std::string_view listKey, std::span<const std::string_view> fields);

@@ -1,5 +1,6 @@
 #include "storage/StorageController.h"
 
+#include "storage/KeyList.h"
 #include "storage/StoredKeys.h"
 #include "storage/StoredText.h"
 
@@ -84,6 +85,14 @@ constinit const EntryList<SonstigerKontakt> StorageController::sonstige_{
         return {kontakt.Name, kontakt.Telefonnummer, kontakt.Webseite};
     },
     ConvertTo<SonstigerKontakt, Enums::ListStates::SONSTIGE>};
+
+bool StorageController::IsStorable(std::span<const std::string_view> fields) {
+    return KeyList::IsStorable(fields);
+}
+
+bool StorageController::IsNameTaken(std::string_view name) {
+    return KeyList::IsTaken(Store(), name);
+}
 
 bool StorageController::Save(const Kontakt* kontakt) {
     if (const auto* angehoeriger = dynamic_cast<const AngehoerigerKontakt*>(kontakt))

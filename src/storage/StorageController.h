@@ -12,6 +12,7 @@
 
 #include <memory>
 #include <optional>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -27,6 +28,11 @@ public:
     // Any other operation before Configure is a programming error and throws std::logic_error.
     static void Configure(KeyValueStore& store, DataDirectory& dataDirectory, const Settings& settings);
     static void Reset();
+
+    // The rules every Save applies, for screens that want to tell the user before saving: whether a name
+    // and the other fields can be stored as they are, and whether the name is already taken.
+    static bool IsStorable(std::span<const std::string_view> fields);
+    static bool IsNameTaken(std::string_view name);
 
     // Contacts. Save takes an Angehöriger or a Sonstiger; Update two records of the same kind.
     static bool Save(const Kontakt* kontakt);

@@ -244,11 +244,11 @@ protected:
     AdController adController{view};
     DetailsController detailsController;
     NotrufeDetailsController notrufeDetails{view};
-    AngehoerigenHinzufuegenController angehoerigenHinzufuegen{view};
+    AngehoerigenHinzufuegenController angehoerigenHinzufuegen;
     AngehoerigeDetailsController angehoerigeDetails{view};
-    AngehoerigenBearbeitenController angehoerigenBearbeiten{view};
+    AngehoerigenBearbeitenController angehoerigenBearbeiten;
     ListAuswaehlenController listAuswaehlen;
-    SonstigenHinzufuegenController sonstigenHinzufuegen{view};
+    SonstigenHinzufuegenController sonstigenHinzufuegen;
     SonstigeDetailsController sonstigeDetails{view};
-    SonstigenBearbeitenController sonstigenBearbeiten{view};
+    SonstigenBearbeitenController sonstigenBearbeiten;
 };
