@@ -1,34 +1,43 @@
 #include "ads/AdController.h"
 
+const std::array<AdController::PanelField, AdController::ScreenCount>& AdController::RegisterFields() {
+    static const std::array<PanelField, ScreenCount> fields = {
+        &AdController::animMain,
+        &AdController::animListeAuswaehlen,
+        &AdController::animWerkseinstellungen,
+        &AdController::animNotrufeDetails,
+        &AdController::animAngehoerigenHinzufuegen,
+        &AdController::animAngehoerigenBearbeiten,
+        &AdController::animAngehoerigerDetails,
+        &AdController::animSonstigenHinzufuegen,
+        &AdController::animSonstigenBearbeiten,
+        &AdController::animSonstigeDetails,
+        &AdController::animRegionAuswaehlen,
+        &AdController::animUeber,
+        &AdController::animProfil,
+        &AdController::animProfilBearbeiten,
+        &AdController::animKrankheitHinzufuegen,
+        &AdController::animKrankheitBearbeiten,
+        &AdController::animKrankheitDetails,
+        &AdController::animAllergieHinzufuegen,
+        &AdController::animAllergieBearbeiten,
+        &AdController::animAllergieDetails,
+        &AdController::animMedikamentHinzufuegen,
+        &AdController::animMedikamentBearbeiten,
+        &AdController::animMedikamentDetails,
+        &AdController::animNutzungsbedingungen,
+        &AdController::animErsteHilfe,
+        &AdController::animAdDetails,
+        &AdController::animAlleInserenten,
+        &AdController::animDatenschutzrichtlinie,
+    };
+    return fields;
+}
+
 void AdController::attach() {
-    lstAnimator = {animMain,
-                   animListeAuswaehlen,
-                   animWerkseinstellungen,
-                   animNotrufeDetails,
-                   animAngehoerigenHinzufuegen,
-                   animAngehoerigenBearbeiten,
-                   animAngehoerigerDetails,
-                   animSonstigenHinzufuegen,
-                   animSonstigenBearbeiten,
-                   animSonstigeDetails,
-                   animRegionAuswaehlen,
-                   animUeber,
-                   animProfil,
-                   animProfilBearbeiten,
-                   animKrankheitHinzufuegen,
-                   animKrankheitBearbeiten,
-                   animKrankheitDetails,
-                   animAllergieHinzufuegen,
-                   animAllergieBearbeiten,
-                   animAllergieDetails,
-                   animMedikamentHinzufuegen,
-                   animMedikamentBearbeiten,
-                   animMedikamentDetails,
-                   animNutzungsbedingungen,
-                   animErsteHilfe,
-                   animAdDetails,
-                   animAlleInserenten,
-                   animDatenschutzrichtlinie};
+    lstAnimator.clear();
+    for (const auto field : RegisterFields())
+        lstAnimator.push_back(this->*field);
     state = 0;
 }
 

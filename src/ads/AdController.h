@@ -4,6 +4,7 @@
 #include "platform/widgets/Controller.h"
 #include "platform/widgets/Panel.h"
 
+#include <array>
 #include <vector>
 
 // The controller of the banner area. It also keeps the screen register: the screen number of the Panel
@@ -17,6 +18,10 @@ public:
 
     void attach() override;
     void tick() override;
+
+    using PanelField = Panel* AdController::*;
+    // The Panel fields in the order of their screen numbers.
+    static const std::array<PanelField, ScreenCount>& RegisterFields();
 
     // The Panel with this screen number is now in front; only numbers 0 to 27 are taken.
     void UpdateState(int newState);

@@ -195,9 +195,8 @@ private:
     std::unique_ptr<Screen> screen_;
     Pictures pictures_;
     EntryTemplate* listEntryTemplate_ = nullptr;
+    // The bindings capture a shared copy of it (`nav` in each Build function).
     std::shared_ptr<Navigation> nav_ = std::make_shared<Navigation>();
-    AdController* adController_ = nullptr;
-    AppController* app_ = nullptr;
     Node* angehoerigeContent_ = nullptr;
     TextLabel* txtKeineAngehoerigen_ = nullptr;
     Node* sonstigeContent_ = nullptr;
@@ -206,11 +205,9 @@ private:
 
 std::unique_ptr<Screen> MainScreenBuilder::Build() {
     const auto& nav = nav_;
-    adController_ = screen_->AddController(std::make_unique<AdController>(platform_));
-    nav_->detailsController = screen_->AddController(std::make_unique<DetailsController>());
-    app_ = screen_->AddController(std::make_unique<AppController>(platform_));
-    nav_->adController = adController_;
-    nav_->app = app_;
+    nav->adController = screen_->AddController(std::make_unique<AdController>(platform_));
+    nav->detailsController = screen_->AddController(std::make_unique<DetailsController>());
+    nav->app = screen_->AddController(std::make_unique<AppController>(platform_));
     listEntryTemplate_ = screen_->AddTemplate(EntryTemplate());
 
     std::vector<std::unique_ptr<PanelBuilder>> builders;
@@ -218,42 +215,13 @@ std::unique_ptr<Screen> MainScreenBuilder::Build() {
         // The main screen is brought in by start-up; every other Panel starts hidden too.
         builders.push_back(std::make_unique<PanelBuilder>(*screen_, screen_->Root(), PanelNames[number],
                                                           PanelAnimators::ShowHide()));
-        nav_->panels[number] = &builders.back()->panel();
+        nav->panels[number] = &builders.back()->panel();
     }
-    Panel* AdController::*registerFields[AdController::ScreenCount] = {
-        &AdController::animMain,
-        &AdController::animListeAuswaehlen,
-        &AdController::animWerkseinstellungen,
-        &AdController::animNotrufeDetails,
-        &AdController::animAngehoerigenHinzufuegen,
-        &AdController::animAngehoerigenBearbeiten,
-        &AdController::animAngehoerigerDetails,
-        &AdController::animSonstigenHinzufuegen,
-        &AdController::animSonstigenBearbeiten,
-        &AdController::animSonstigeDetails,
-        &AdController::animRegionAuswaehlen,
-        &AdController::animUeber,
-        &AdController::animProfil,
-        &AdController::animProfilBearbeiten,
-        &AdController::animKrankheitHinzufuegen,
-        &AdController::animKrankheitBearbeiten,
-        &AdController::animKrankheitDetails,
-        &AdController::animAllergieHinzufuegen,
-        &AdController::animAllergieBearbeiten,
-        &AdController::animAllergieDetails,
-        &AdController::animMedikamentHinzufuegen,
-        &AdController::animMedikamentBearbeiten,
-        &AdController::animMedikamentDetails,
-        &AdController::animNutzungsbedingungen,
-        &AdController::animErsteHilfe,
-        &AdController::animAdDetails,
-        &AdController::animAlleInserenten,
-        &AdController::animDatenschutzrichtlinie};
-    for (std::size_t number = 0; number < nav_->panels.size(); ++number)
-        adController_->*registerFields[number] = nav_->panels[number];
-    app_->animatorPnlMain = nav->PanelNumber(MainScreenNumber);
-    app_->animatorPnlNutzungsbedinungen = nav->PanelNumber(NutzungsbedingungenNumber);
-    app_->spriteKavelin = pictures_.spriteKavelin;
+    for (std::size_t number = 0; number < nav->panels.size(); ++number)
+        nav->adController->*AdController::RegisterFields()[number] = nav->panels[number];
+    nav->app->animatorPnlMain = nav->PanelNumber(MainScreenNumber);
+    nav->app->animatorPnlNutzungsbedinungen = nav->PanelNumber(NutzungsbedingungenNumber);
+    nav->app->spriteKavelin = pictures_.spriteKavelin;
 
     BuildMain(*builders[MainScreenNumber]);
     BuildNotrufeDetails(*builders[NotrufeDetailsNumber]);
@@ -272,8 +240,8 @@ void MainScreenBuilder::BuildMain(PanelBuilder& main) {
     auto& panel = main.panel();
     auto* content = main.Add<Node>("transformMainContent");
     auto* slide = main.AddPanel(*content, "animatorPnlSlideContainer", PanelAnimators::ListSlide());
-    app_->animatorPnlSlideContainer = slide;
-    app_->animatorImgList = main.AddPanel(panel, "animatorImgList", PanelAnimators::ListSlide());
+    nav->app->animatorPnlSlideContainer = slide;
+    nav->app->animatorImgList = main.AddPanel(panel, "animatorImgList", PanelAnimators::ListSlide());
 
     // The Notrufe list: four fixed entries and the first-aid entry.
     auto* pnlNotrufe = main.Add<Node>(*slide, "transformPnlNotrufe");
@@ -313,22 +281,22 @@ void MainScreenBuilder::BuildMain(PanelBuilder& main) {
     txtKeineSonstigen_ =
         main.Add<TextLabel>(*pnlSonstige, "txtKeineSonstigen", "Noch keine Nummern gespeichert");
 
-    // The list titles; the one of the list shown is selected.
     // The list titles; the one of the list shown is selected, and each is the button of its list.
-    app_->animatorTxtNotrufe =
+    nav->app->animatorTxtNotrufe =
         main.AddPanel(panel, "animatorTxtNotrufe", PanelAnimators::SelectUnselect(true));
-    app_->animatorTxtAngehoerige =
+    nav->app->animatorTxtAngehoerige =
         main.AddPanel(panel, "animatorTxtAngehoerige", PanelAnimators::SelectUnselect());
-    app_->animatorTxtSonstige = main.AddPanel(panel, "animatorTxtSonstige", PanelAnimators::SelectUnselect());
-    OnClick(main.Add<Button>(*app_->animatorTxtNotrufe, "btnNotrufe"),
+    nav->app->animatorTxtSonstige =
+        main.AddPanel(panel, "animatorTxtSonstige", PanelAnimators::SelectUnselect());
+    OnClick(main.Add<Button>(*nav->app->animatorTxtNotrufe, "btnNotrufe"),
             [nav] { nav->ShowList(Enums::ListStates::NOTRUFE); });
-    OnClick(main.Add<Button>(*app_->animatorTxtAngehoerige, "btnAngehoerige"),
+    OnClick(main.Add<Button>(*nav->app->animatorTxtAngehoerige, "btnAngehoerige"),
             [nav] { nav->ShowList(Enums::ListStates::ANGEHOERIGE); });
-    OnClick(main.Add<Button>(*app_->animatorTxtSonstige, "btnSonstige"),
+    OnClick(main.Add<Button>(*nav->app->animatorTxtSonstige, "btnSonstige"),
             [nav] { nav->ShowList(Enums::ListStates::SONSTIGE); });
 
     auto* ads = main.AddPanel(panel, "animatorPnlAds", PanelAnimators::ShowHide());
-    app_->animatorPnlAds = ads;
+    nav->app->animatorPnlAds = ads;
     main.Add<Image>(*ads, "imgAd", pictures_.ersatzwerbebanner);
 }
 
@@ -355,7 +323,7 @@ void MainScreenBuilder::BuildListeAuswaehlen(PanelBuilder& chooser) {
     controller->togBtnSonstige = chooser.Add<Toggle>("togBtnSonstige", false);
     controller->animatorAngehoerigenHinzufuegen = nav->PanelNumber(AngehoerigenHinzufuegenNumber);
     controller->animatorSonstigenHinzufuegen = nav->PanelNumber(SonstigenHinzufuegenNumber);
-    controller->adController = adController_;
+    controller->adController = nav->adController;
     // The two toggles choose one list: switching one on switches the other off.
     controller->togBtnAngehoerige->OnValueChanged().Add(
         [controller](bool isOn) { controller->togBtnSonstige->SetIsOn(!isOn); });
@@ -377,7 +345,7 @@ void MainScreenBuilder::BuildAngehoerige(PanelBuilder& add, PanelBuilder& edit, 
     Panel* chooser = nav->PanelNumber(ListeAuswaehlenNumber);
 
     auto* adder = screen_->AddController(std::make_unique<AngehoerigenHinzufuegenController>());
-    app_->angehoerigeHinzufuegenController = adder;
+    nav->app->angehoerigeHinzufuegenController = adder;
     adder->animatorPnlMain = main;
     adder->animatorPnlAngehoerigerDetails = &details.panel();
     adder->listEntryTemplate = listEntryTemplate_;
@@ -389,7 +357,7 @@ void MainScreenBuilder::BuildAngehoerige(PanelBuilder& add, PanelBuilder& edit, 
     adder->transformAngehoerigeContent = angehoerigeContent_;
     adder->txtKeineAngehoerigen = txtKeineAngehoerigen_;
     adder->detailsController = nav->detailsController;
-    adder->adController = adController_;
+    adder->adController = nav->adController;
     std::tie(adder->btnSpeichern, adder->txtSpeichern) =
         add.AddButtonWithLabel(*addContent, "btnSpeichern", "txtSpeichern", "Speichern");
     SaveButtonState::FollowInputs({adder->txtName, adder->txtTelefonnummer},
@@ -446,7 +414,7 @@ void MainScreenBuilder::BuildSonstige(PanelBuilder& add, PanelBuilder& edit, Pan
     Panel* chooser = nav->PanelNumber(ListeAuswaehlenNumber);
 
     auto* adder = screen_->AddController(std::make_unique<SonstigenHinzufuegenController>());
-    app_->sonstigerHinzufuegenController = adder;
+    nav->app->sonstigerHinzufuegenController = adder;
     adder->animatorPnlMain = main;
     adder->animatorPnlSonstigerDetails = &details.panel();
     adder->listEntryTemplate = listEntryTemplate_;
@@ -465,7 +433,7 @@ void MainScreenBuilder::BuildSonstige(PanelBuilder& add, PanelBuilder& edit, Pan
     adder->transformSonstigeContent = sonstigeContent_;
     adder->txtKeineSonstigen = txtKeineSonstigen_;
     adder->detailsController = nav->detailsController;
-    adder->adController = adController_;
+    adder->adController = nav->adController;
     std::tie(adder->btnSpeichern, adder->txtSpeichern) =
         add.AddButtonWithLabel(*addContent, "btnSpeichern", "txtSpeichern", "Speichern");
     vorlage->OnValueChanged().Add([adder](int value) { adder->VorlageOnValueChanged(value); });

@@ -13,38 +13,11 @@ namespace {
 class ScreenRegisterTest : public testing::Test {
 protected:
     ScreenRegisterTest() {
-        Panel* AdController::*fields[AdController::ScreenCount] = {&AdController::animMain,
-                                                                   &AdController::animListeAuswaehlen,
-                                                                   &AdController::animWerkseinstellungen,
-                                                                   &AdController::animNotrufeDetails,
-                                                                   &AdController::animAngehoerigenHinzufuegen,
-                                                                   &AdController::animAngehoerigenBearbeiten,
-                                                                   &AdController::animAngehoerigerDetails,
-                                                                   &AdController::animSonstigenHinzufuegen,
-                                                                   &AdController::animSonstigenBearbeiten,
-                                                                   &AdController::animSonstigeDetails,
-                                                                   &AdController::animRegionAuswaehlen,
-                                                                   &AdController::animUeber,
-                                                                   &AdController::animProfil,
-                                                                   &AdController::animProfilBearbeiten,
-                                                                   &AdController::animKrankheitHinzufuegen,
-                                                                   &AdController::animKrankheitBearbeiten,
-                                                                   &AdController::animKrankheitDetails,
-                                                                   &AdController::animAllergieHinzufuegen,
-                                                                   &AdController::animAllergieBearbeiten,
-                                                                   &AdController::animAllergieDetails,
-                                                                   &AdController::animMedikamentHinzufuegen,
-                                                                   &AdController::animMedikamentBearbeiten,
-                                                                   &AdController::animMedikamentDetails,
-                                                                   &AdController::animNutzungsbedingungen,
-                                                                   &AdController::animErsteHilfe,
-                                                                   &AdController::animAdDetails,
-                                                                   &AdController::animAlleInserenten,
-                                                                   &AdController::animDatenschutzrichtlinie};
         for (int screen = 0; screen < AdController::ScreenCount; ++screen) {
             panels[static_cast<std::size_t>(screen)] =
                 std::make_unique<Panel>("Screen" + std::to_string(screen), PanelAnimators::ShowHide());
-            adController.*fields[screen] = panels[static_cast<std::size_t>(screen)].get();
+            adController.*AdController::RegisterFields()[static_cast<std::size_t>(screen)] =
+                panels[static_cast<std::size_t>(screen)].get();
         }
         adController.attach();
     }
