@@ -1,5 +1,6 @@
 #pragma once
 
+#include "contacts/SonstigePictures.h"
 #include "platform/PictureCodec.h"
 #include "platform/Platform.h"
 #include "platform/widgets/Controller.h"
@@ -10,7 +11,7 @@
 
 // The details panel of a Sonstiger: call, web page and delete. A button the record gives nothing to
 // is dimmed and not usable.
-class SonstigeDetailsController : public Controller {
+class SonstigeDetailsController : public Controller, public SonstigePictureFields {
 public:
     static constexpr Color AnrufenUsable{46, 146, 58, 255};
     static constexpr Color AnrufenNotUsable{46, 146, 58, 100};
@@ -33,14 +34,6 @@ public:
     Button* btnAnrufen = nullptr;
     Button* btnWeb = nullptr;
     PictureRef spriteSonstiger;
-    PictureRef apotheke_icon;
-    PictureRef aerztenotdienst_icon;
-    PictureRef bergrettung_icon;
-    PictureRef arboe_icon;
-    PictureRef oeamtc_icon;
-    PictureRef gasnotruf_icon;
-    PictureRef vergiftungszentrale_icon;
-    PictureRef rataufdraht_icon;
     Node* sonstigerContent = nullptr;
     TextLabel* txtKeineSonstigen = nullptr;
 

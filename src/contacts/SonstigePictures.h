@@ -5,12 +5,22 @@
 #include <string_view>
 #include <utility>
 
+// The pictures of the eight default Sonstige, which three controllers choose from by name.
+struct SonstigePictureFields {
+    PictureRef apotheke_icon;
+    PictureRef aerztenotdienst_icon;
+    PictureRef bergrettung_icon;
+    PictureRef arboe_icon;
+    PictureRef oeamtc_icon;
+    PictureRef gasnotruf_icon;
+    PictureRef vergiftungszentrale_icon;
+    PictureRef rataufdraht_icon;
+};
+
 // The picture of a Sonstige entry, chosen by the record's exact name among the eight default names.
-// `pictures` is any controller with the eight picture fields of that table; each controller brings its
-// own default picture for every other name.
-template <typename PictureFields>
-const PictureRef& SonstigerPicture(const PictureFields& pictures, const PictureRef& defaultPicture,
-                                   std::string_view name) {
+// Each controller brings its own default picture for every other name.
+inline const PictureRef& SonstigerPicture(const SonstigePictureFields& pictures,
+                                          const PictureRef& defaultPicture, std::string_view name) {
     const std::pair<std::string_view, const PictureRef*> table[] = {
         {"Apotheke", &pictures.apotheke_icon},
         {"Ärztenotdienst", &pictures.aerztenotdienst_icon},

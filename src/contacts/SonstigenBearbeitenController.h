@@ -1,12 +1,13 @@
 #pragma once
 
+#include "contacts/SonstigePictures.h"
 #include "platform/PictureCodec.h"
 #include "platform/widgets/Controller.h"
 #include "platform/widgets/Widgets.h"
 #include "records/Kontakt.h"
 
 // The edit panel of a Sonstiger. Its save button follows the inputs only.
-class SonstigenBearbeitenController : public Controller {
+class SonstigenBearbeitenController : public Controller, public SonstigePictureFields {
 public:
     // Fills the inputs from the stored record named as `name` shows; without one the record edited
     // before stays.
@@ -21,14 +22,6 @@ public:
     TextInput* txtWebseite = nullptr;
     Node* sonstigeContent = nullptr;
     PictureRef sonstiger_icon;
-    PictureRef apotheke_icon;
-    PictureRef aerztenotdienst_icon;
-    PictureRef bergrettung_icon;
-    PictureRef arboe_icon;
-    PictureRef oeamtc_icon;
-    PictureRef gasnotruf_icon;
-    PictureRef vergiftungszentrale_icon;
-    PictureRef rataufdraht_icon;
     Button* btnSpeichern = nullptr;
     TextLabel* txtSpeichern = nullptr;
     // Says why a filled form cannot be saved.

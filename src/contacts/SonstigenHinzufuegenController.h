@@ -2,13 +2,14 @@
 
 #include "ads/AdController.h"
 #include "contacts/DetailsController.h"
+#include "contacts/SonstigePictures.h"
 #include "platform/widgets/Controller.h"
 #include "platform/widgets/ListEntry.h"
 #include "platform/widgets/Panel.h"
 #include "records/Kontakt.h"
 
 // The add panel of the Sonstige list with its template choice, and the builder of that list's entries.
-class SonstigenHinzufuegenController : public Controller {
+class SonstigenHinzufuegenController : public Controller, public SonstigePictureFields {
 public:
     // The Sonstige details panel's screen number.
     static constexpr int DetailsScreen = 9;
@@ -31,14 +32,6 @@ public:
     TextInput* txtTelefonnummer = nullptr;
     TextInput* txtWebseite = nullptr;
     PictureRef spriteSonstiger;
-    PictureRef apotheke_icon;
-    PictureRef aerztenotdienst_icon;
-    PictureRef bergrettung_icon;
-    PictureRef arboe_icon;
-    PictureRef oeamtc_icon;
-    PictureRef gasnotruf_icon;
-    PictureRef vergiftungszentrale_icon;
-    PictureRef rataufdraht_icon;
     Node* transformSonstigeContent = nullptr;
     TextLabel* txtKeineSonstigen = nullptr;
     DetailsController* detailsController = nullptr;

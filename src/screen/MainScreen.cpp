@@ -129,19 +129,6 @@ void OnClick(Button* button, std::function<void()> action) {
     button->OnClick().Add(std::move(action));
 }
 
-// The eight pictures of the default Sonstige, which three controllers choose from by name.
-template <typename PictureFields>
-void SetSonstigePictures(PictureFields& controller, const Pictures& pictures) {
-    controller.apotheke_icon = pictures.apotheke_icon;
-    controller.aerztenotdienst_icon = pictures.aerztenotdienst_icon;
-    controller.bergrettung_icon = pictures.bergrettung_icon;
-    controller.arboe_icon = pictures.arboe_icon;
-    controller.oeamtc_icon = pictures.oeamtc_icon;
-    controller.gasnotruf_icon = pictures.gasnotruf_icon;
-    controller.vergiftungszentrale_icon = pictures.vergiftungszentrale_icon;
-    controller.rataufdraht_icon = pictures.rataufdraht_icon;
-}
-
 // What the bindings of the controls need: they outlive the builder, so they share this with it.
 struct Navigation {
     std::array<Panel*, AdController::ScreenCount> panels{};
@@ -429,7 +416,7 @@ void MainScreenBuilder::BuildSonstige(PanelBuilder& add, PanelBuilder& edit, Pan
     adder->txtTelefonnummer = add.Add<TextInput>(*addContent, "txtTelefonnummer");
     adder->txtWebseite = add.Add<TextInput>(*addContent, "txtWebseite");
     adder->spriteSonstiger = pictures_.spriteSonstiger;
-    SetSonstigePictures(*adder, pictures_);
+    static_cast<SonstigePictureFields&>(*adder) = pictures_.sonstige;
     adder->transformSonstigeContent = sonstigeContent_;
     adder->txtKeineSonstigen = txtKeineSonstigen_;
     adder->detailsController = nav->detailsController;
@@ -455,7 +442,7 @@ void MainScreenBuilder::BuildSonstige(PanelBuilder& add, PanelBuilder& edit, Pan
     shower->btnAnrufen = details.Add<Button>("btnAnrufen");
     shower->btnWeb = details.Add<Button>("btnWeb");
     shower->spriteSonstiger = pictures_.spriteSonstiger;
-    SetSonstigePictures(*shower, pictures_);
+    static_cast<SonstigePictureFields&>(*shower) = pictures_.sonstige;
     shower->sonstigerContent = sonstigeContent_;
     shower->txtKeineSonstigen = txtKeineSonstigen_;
     OnClick(shower->btnAnrufen, [shower] { shower->Anrufen(); });
@@ -475,7 +462,7 @@ void MainScreenBuilder::BuildSonstige(PanelBuilder& add, PanelBuilder& edit, Pan
     editor->txtWebseite = edit.Add<TextInput>(*editContent, "txtWebseite");
     editor->sonstigeContent = sonstigeContent_;
     editor->sonstiger_icon = pictures_.spriteSonstiger;
-    SetSonstigePictures(*editor, pictures_);
+    static_cast<SonstigePictureFields&>(*editor) = pictures_.sonstige;
     std::tie(editor->btnSpeichern, editor->txtSpeichern) =
         edit.AddButtonWithLabel(*editContent, "btnSpeichern", "txtSpeichern", "Speichern");
     SaveButtonState::FollowInputs({editor->txtName, editor->txtTelefonnummer, editor->txtWebseite},

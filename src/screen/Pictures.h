@@ -1,5 +1,6 @@
 #pragma once
 
+#include "contacts/SonstigePictures.h"
 #include "platform/PictureCodec.h"
 
 #include <memory>
@@ -22,14 +23,14 @@ struct Pictures {
     PictureRef spriteAngehoeriger = Named("angehoeriger_icon");
     // The default Sonstige picture and the two breakdown services bear the Sonstige names no field has.
     PictureRef spriteSonstiger = Named("default_icon");
-    PictureRef apotheke_icon = Named("apotheke_icon");
-    PictureRef aerztenotdienst_icon = Named("aerztenotdienst_icon");
-    PictureRef bergrettung_icon = Named("bergrettung_icon");
-    PictureRef arboe_icon = Named("pannendienst_icon");
-    PictureRef oeamtc_icon = Named("pannendienst_icon");
-    PictureRef gasnotruf_icon = Named("gasnotruf_icon");
-    PictureRef vergiftungszentrale_icon = Named("vergiftungszentrale_icon");
-    PictureRef rataufdraht_icon = Named("rataufdraht_icon");
+    SonstigePictureFields sonstige{Named("apotheke_icon"),
+                                   Named("aerztenotdienst_icon"),
+                                   Named("bergrettung_icon"),
+                                   Named("pannendienst_icon"),
+                                   Named("pannendienst_icon"),
+                                   Named("gasnotruf_icon"),
+                                   Named("vergiftungszentrale_icon"),
+                                   Named("rataufdraht_icon")};
     PictureRef spriteKavelin = Named("Kavelin");
     PictureRef ersatzwerbebanner = Named("Ersatzwerbebanner");
 };
