@@ -1,0 +1,55 @@
+#pragma once
+
+#include "platform/HttpClient.h"
+#include "settings/Settings.h"
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+
+// What the app and the content server say to each other: the paths under "/kavelinapp/", the
+// credentials form, and the texts of the counters.
+namespace ServerProtocol {
+
+inline constexpr std::string_view Folder = "/kavelinapp/";
+inline constexpr std::string_view UpdateNumberPath = "/kavelinapp/updatenumber.txt";
+inline constexpr std::string_view RegionenPath = "/kavelinapp/regionen.txt";
+inline constexpr std::string_view InserentenPath = "/kavelinapp/inserenten.txt";
+inline constexpr std::string_view DownloadAmountPath = "/kavelinapp/downloadamount.txt";
+inline constexpr std::string_view UpdateDownloadAmountPath = "/kavelinapp/updatedownloadamount.php";
+inline constexpr std::string_view AdClickedAmountsPath = "/kavelinapp/adclickedamounts.txt";
+inline constexpr std::string_view UpdateAdClickedAmountsPath = "/kavelinapp/updateadclickedamounts.php";
+inline constexpr std::string_view RegionAmountsPath = "/kavelinapp/regionamounts.txt";
+inline constexpr std::string_view UpdateRegionAmountsPath = "/kavelinapp/updateregionamounts.php";
+
+// The form every POST begins with: "username", then "password".
+Form CredentialsForm(const UploadCredentials& credentials);
+// The form of a counter update: the credentials, then "action" with the new text.
+Form WithAction(Form form, std::string action);
+
+// The path of an advertiser's banner: the folder, the Name percent-encoded as UTF-8 for a URL path,
+// and ".png". Unreserved characters stay as they are.
+std::string BannerPath(std::string_view name);
+// Decodes a percent-encoded path; none when an escape is malformed.
+std::optional<std::string> PercentDecode(std::string_view text);
+
+// The installation counts: Android, Apple systems, Windows.
+using InstallationCounts = std::array<long long, 3>;
+// Reads "a,b,c": white space around each number is accepted, parts after the third are ignored, an
+// empty text is 0,0,0. None when the text does not hold three integers.
+std::optional<InstallationCounts> ParseInstallationCount(std::string_view text);
+// The counts joined by "," without spaces.
+std::string FormatInstallationCount(const InstallationCounts& counts);
+// Raises the count that the operating system's description names ("android"; "ios", "iphone" or
+// "mac"; "windows"; in any case); none for other systems.
+InstallationCounts RaiseInstallationCount(InstallationCounts counts, std::string_view systemDescription);
+
+// The count list with one more for `name`: its first record raised by one (further parts dropped), or
+// "name,1" appended; records joined by ";" without a final one. None when the first record of the name
+// has no integer count: then nothing may be posted.
+std::optional<std::string> CountListWithOneMore(std::string_view countList, std::string_view name);
+// Whether a text is a count list: every non-empty record has a name and an integer count.
+bool IsCountList(std::string_view countList);
+
+} // namespace ServerProtocol
