@@ -11,12 +11,20 @@
 #include <iostream>
 #include <mutex>
 #include <pthread.h>
+#include <sys/socket.h>
 #include <thread>
 #include <vector>
 
 namespace {
 
 constexpr int UsageError = 2;
+
+// The library listens with a backlog of 5; a burst of app starts overflows it and connections get
+// reset. Listening again on the bound socket widens the backlog.
+class HttpServer : public httplib::Server {
+public:
+    void WidenBacklog() { ::listen(svr_sock_, SOMAXCONN); }
+};
 
 // Every route, whatever the path's bytes: the handler decides what is refused.
 constexpr const char* AnyPath = R"([\s\S]*)";
@@ -70,7 +78,7 @@ int Serve(const ServerOptions& options) {
 
     const ContentServerLimits limits;
     ContentHandler handler(options.root, std::move(*credentials), limits);
-    httplib::Server server;
+    HttpServer server;
     server.set_payload_max_length(limits.maxBodyBytes);
     const auto route = [&handler](const httplib::Request& request, httplib::Response& response) {
         const auto answer = handler.Handle(ToContentRequest(request));
@@ -101,6 +109,7 @@ int Serve(const ServerOptions& options) {
                   << "\n";
         return 1;
     }
+    server.WidenBacklog();
     std::cout << "listening on http://" << options.bindAddress << ":" << port << std::endl;
 
     std::thread listener([&server] { server.listen_after_bind(); });
