@@ -29,10 +29,15 @@ public:
 // Every route, whatever the path's bytes: the handler decides what is refused.
 constexpr const char* AnyPath = R"([\s\S]*)";
 
+// The target as sent, without a query string: the app adds none.
+std::string PathOf(const httplib::Request& request) {
+    return request.target.substr(0, request.target.find('?'));
+}
+
 ContentRequest ToContentRequest(const httplib::Request& request) {
     ContentRequest content;
     content.method = request.method;
-    content.target = request.target.substr(0, request.target.find('?'));
+    content.target = PathOf(request);
     content.bodyBytes = request.body.size();
     // Only the body's fields: a query string must not stand in for a posted credential.
     if (request.get_header_value("Content-Type").starts_with("application/x-www-form-urlencoded")) {
@@ -93,8 +98,8 @@ int Serve(const ServerOptions& options) {
     server.Options(AnyPath, route);
     std::mutex logLock;
     server.set_logger([&logLock](const httplib::Request& request, const httplib::Response& response) {
-        const auto line = RequestLogLine(request.method, request.target.substr(0, request.target.find('?')),
-                                         response.status, response.body.size());
+        const auto line =
+            RequestLogLine(request.method, PathOf(request), response.status, response.body.size());
         const std::lock_guard lock(logLock);
         std::cerr << request.remote_addr << " " << line << std::endl;
     });
