@@ -35,7 +35,8 @@ struct ContentServerLimits {
 // from several threads at once.
 class ContentHandler {
 public:
-    ContentHandler(std::filesystem::path root, ServerCredentials credentials, ContentServerLimits limits = {});
+    ContentHandler(std::filesystem::path root, ServerCredentials credentials,
+                   ContentServerLimits limits = {});
     ~ContentHandler();
     ContentHandler(const ContentHandler&) = delete;
     ContentHandler& operator=(const ContentHandler&) = delete;

@@ -9,6 +9,9 @@ packages=(
     libsqlite3-dev
     libgtest-dev
     libbenchmark-dev
+    libcpp-httplib-dev
+    libpng-dev
+    pkg-config
 )
 
 missing=()

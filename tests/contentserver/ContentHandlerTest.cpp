@@ -1,0 +1,187 @@
+#include "contentserver/ContentHandler.h"
+
+#include "contentserver/TempFolder.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace {
+
+const ServerCredentials Credentials{"kavelin", "0123456789abcdef"};
+const Form RightForm{{"username", "kavelin"}, {"password", "0123456789abcdef"}};
+
+ContentRequest Get(std::string target) {
+    return {"GET", std::move(target), {}, 0};
+}
+
+ContentRequest Post(std::string target, Form form = RightForm) {
+    std::size_t bytes = 0;
+    for (const auto& field : form)
+        bytes += field.name.size() + field.value.size() + 2;
+    return {"POST", std::move(target), std::move(form), bytes};
+}
+
+Form WithAction(std::string action) {
+    auto form = RightForm;
+    form.push_back({"action", std::move(action)});
+    return form;
+}
+
+class ContentHandlerTest : public testing::Test {
+protected:
+    ContentHandlerTest() {
+        WriteText(folder() / "downloadamount.txt", "5,2,1");
+        WriteText(folder() / "adclickedamounts.txt", "Optik,2");
+        WriteText(folder() / "regionamounts.txt", "");
+        WriteText(folder() / "B\xC3\xA4"
+                             "ckerei Maier.png",
+                  "\x89PNG-bytes");
+        WriteText(folder() / ".hidden.txt", "hidden");
+        WriteText(folder() / "notes.md", "not content");
+        WriteText(root.path() / "secret.txt", "outside");
+        std::filesystem::create_directories(folder() / "sub.txt");
+    }
+
+    std::filesystem::path folder() const { return root.path() / "kavelinapp"; }
+
+    TempFolder root;
+    ContentHandler handler{root.path(), Credentials, {1024}};
+};
+
+TEST_F(ContentHandlerTest, ServesFilesToGetAndPostWithTheirContentType) {
+    const auto got = handler.Handle(Get("/kavelinapp/downloadamount.txt"));
+    EXPECT_EQ(got.status, 200);
+    EXPECT_EQ(got.body, "5,2,1");
+    EXPECT_EQ(got.contentType, "text/plain; charset=utf-8");
+
+    const auto posted = handler.Handle(Post("/kavelinapp/adclickedamounts.txt"));
+    EXPECT_EQ(posted.status, 200);
+    EXPECT_EQ(posted.body, "Optik,2");
+
+    // The app escapes a banner's name; the file is found by the decoded name.
+    const auto banner = handler.Handle(Post("/kavelinapp/B%C3%A4ckerei%20Maier.png"));
+    EXPECT_EQ(banner.status, 200);
+    EXPECT_EQ(banner.body, "\x89PNG-bytes");
+    EXPECT_EQ(banner.contentType, "image/png");
+}
+
+TEST_F(ContentHandlerTest, EveryPostNeedsBothCredentialsInFull) {
+    struct Row {
+        const char* what;
+        Form form;
+        int status;
+    };
+    const std::vector<Row> rows = {
+        {"right", RightForm, 200},
+        {"wrong password", {{"username", "kavelin"}, {"password", "0123456789abcdeX"}}, 401},
+        {"password a prefix", {{"username", "kavelin"}, {"password", "0123456789abcde"}}, 401},
+        {"password longer", {{"username", "kavelin"}, {"password", "0123456789abcdef0"}}, 401},
+        {"wrong username", {{"username", "kaveliN"}, {"password", "0123456789abcdef"}}, 401},
+        {"no password", {{"username", "kavelin"}}, 401},
+        {"empty password", {{"username", "kavelin"}, {"password", ""}}, 401},
+        {"no fields", {}, 401},
+    };
+    for (const auto& row : rows)
+        EXPECT_EQ(handler.Handle(Post("/kavelinapp/regionamounts.txt", row.form)).status, row.status)
+            << row.what;
+
+    EXPECT_EQ(handler.Handle(Post("/kavelinapp/updateregionamounts.php", WithAction("Pongau,1"))).status,
+              200);
+    auto wrong = RightForm;
+    wrong[1].value = "guess";
+    wrong.push_back({"action", "Pongau,9"});
+    EXPECT_EQ(handler.Handle(Post("/kavelinapp/updateregionamounts.php", wrong)).status, 401);
+    EXPECT_EQ(ReadText(folder() / "regionamounts.txt"), "Pongau,1");
+}
+
+TEST_F(ContentHandlerTest, RefusesEveryTargetOutsideTheContentFolder) {
+    struct Row {
+        const char* target;
+        int status;
+    };
+    const Row rows[] = {
+        {"/kavelinapp/../secret.txt", 400},
+        {"/kavelinapp/%2e%2e/secret.txt", 400},
+        {"/kavelinapp/%2e%2e%2fsecret.txt", 400},
+        {"/kavelinapp/%2E%2E%2Fsecret.txt", 400},
+        {"/kavelinapp/..%5csecret.txt", 400},
+        {"/kavelinapp/%2Fetc%2Fpasswd", 400},
+        {"/kavelinapp/..", 400},
+        {"/kavelinapp/downloadamount.txt%00.png", 400},
+        {"/kavelinapp/bad%zzescape.txt", 400},
+        {"/kavelinapp/%252e%252e%252fsecret.txt", 404}, // decoded once: a literal, missing name
+        {"/secret.txt", 404},
+        {"/etc/passwd", 404},
+        {"secret.txt", 404},
+        {"/kavelinapp", 404},
+        {"/kavelinapp/", 404},
+        {"/kavelinapp/.hidden.txt", 404},
+        {"/kavelinapp/notes.md", 404},
+        {"/kavelinapp/sub.txt", 404},
+        {"/kavelinapp/missing.txt", 404},
+    };
+    for (const auto& row : rows) {
+        for (const auto& request : {Get(row.target), Post(row.target)}) {
+            const auto response = handler.Handle(request);
+            EXPECT_EQ(response.status, row.status) << request.method << " " << row.target;
+            EXPECT_EQ(response.body.find("outside"), std::string::npos) << row.target;
+        }
+    }
+}
+
+TEST_F(ContentHandlerTest, CounterUpdatesReplaceTheFileWithAValidText) {
+    struct Row {
+        const char* script;
+        const char* file;
+        std::string action;
+        int status;
+    };
+    const Row rows[] = {
+        {"updatedownloadamount.php", "downloadamount.txt", "6,2,1", 200},
+        {"updatedownloadamount.php", "downloadamount.txt", "6,2", 400},
+        {"updatedownloadamount.php", "downloadamount.txt", "6,2,1,9", 400},
+        {"updatedownloadamount.php", "downloadamount.txt", "6,zwei,1", 400},
+        {"updatedownloadamount.php", "downloadamount.txt", "", 400},
+        {"updateadclickedamounts.php", "adclickedamounts.txt", "Optik,3;Kavelin,1", 200},
+        {"updateadclickedamounts.php", "adclickedamounts.txt", "", 200},
+        {"updateadclickedamounts.php", "adclickedamounts.txt", "Optik,drei", 400},
+        {"updateadclickedamounts.php", "adclickedamounts.txt", "Optik", 400},
+        {"updateregionamounts.php", "regionamounts.txt", "Pongau,1;", 200},
+        {"updateregionamounts.php", "regionamounts.txt", "Pongau;Lungau,1", 400},
+    };
+    for (const auto& row : rows) {
+        const auto path = folder() / row.file;
+        WriteText(path, "before");
+        const auto response =
+            handler.Handle(Post(std::string("/kavelinapp/") + row.script, WithAction(row.action)));
+        EXPECT_EQ(response.status, row.status) << row.script << " " << row.action;
+        EXPECT_EQ(ReadText(path), row.status == 200 ? row.action : "before")
+            << row.script << " " << row.action;
+        if (row.status == 200) {
+            EXPECT_EQ(response.body, "OK");
+        }
+    }
+    // The update replaced the file and left no temporary file behind.
+    for (const auto& entry : std::filesystem::directory_iterator(folder()))
+        EXPECT_TRUE(!entry.path().filename().string().starts_with('.') ||
+                    entry.path().filename() == ".hidden.txt")
+            << entry.path();
+
+    EXPECT_EQ(handler.Handle(Post("/kavelinapp/updatedownloadamount.php")).status, 400); // no action
+    EXPECT_EQ(handler.Handle(Get("/kavelinapp/updatedownloadamount.php")).status, 405);
+    EXPECT_EQ(handler.Handle(Post("/kavelinapp/other.php", WithAction("1,2,3"))).status, 404);
+}
+
+TEST_F(ContentHandlerTest, RefusesOtherMethodsAndOversizedBodies) {
+    for (const char* method : {"PUT", "DELETE", "HEAD", "OPTIONS", "get"})
+        EXPECT_EQ(handler.Handle({method, "/kavelinapp/downloadamount.txt", RightForm, 0}).status, 405)
+            << method;
+
+    auto big = Post("/kavelinapp/updateadclickedamounts.php", WithAction("Optik,9"));
+    big.bodyBytes = 1025;
+    EXPECT_EQ(handler.Handle(big).status, 413);
+    EXPECT_EQ(ReadText(folder() / "adclickedamounts.txt"), "Optik,2");
+}
+
+} // namespace

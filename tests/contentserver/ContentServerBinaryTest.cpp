@@ -1,0 +1,215 @@
+#include "contentserver/ServerProcess.h"
+#include "contentserver/TempFolder.h"
+
+#include <atomic>
+#include <gtest/gtest.h>
+#include <httplib.h>
+#include <memory>
+#include <mutex>
+#include <regex>
+#include <set>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+const std::string Password = "test-only-Zq8#uV";
+const httplib::Params RightForm{{"username", "kavelin"}, {"password", Password}};
+
+httplib::Params WithAction(std::string action) {
+    auto form = RightForm;
+    form.emplace("action", std::move(action));
+    return form;
+}
+
+int PortOf(const std::string& firstLine) {
+    std::smatch match;
+    const std::regex listening(R"(listening on http://127\.0\.0\.1:(\d+))");
+    return std::regex_match(firstLine, match, listening) ? std::stoi(match[1]) : 0;
+}
+
+// A demo content folder served by the real binary on a free loopback port.
+class ContentServerBinaryTest : public testing::Test {
+protected:
+    void SetUp() override {
+        ServerProcess seeding({"--seed", root().string()}, {}, folder.path() / "seed.log");
+        ASSERT_EQ(seeding.Wait(), 0) << ReadText(folder.path() / "seed.log");
+        WriteText(root() / "secret.txt", "outside the content folder");
+
+        server = std::make_unique<ServerProcess>(
+            std::vector<std::string>{"--root", root().string(), "--port", "0"},
+            std::vector<std::string>{"KAVELIN_UPLOAD_PASSWORD=" + Password}, log());
+        const auto line = server->FirstLine();
+        port = PortOf(line);
+        ASSERT_NE(port, 0) << "first line: " << line << "\n" << ReadText(log());
+    }
+
+    std::filesystem::path root() const { return folder.path() / "root"; }
+    std::filesystem::path log() const { return folder.path() / "server.log"; }
+
+    httplib::Client Client() const {
+        httplib::Client client("127.0.0.1", port);
+        client.set_connection_timeout(10);
+        client.set_read_timeout(10);
+        // Targets go out exactly as written, escapes included.
+        client.set_url_encode(false);
+        return client;
+    }
+
+    int Status(const httplib::Result& result) const { return result ? result->status : -1; }
+
+    TempFolder folder;
+    std::unique_ptr<ServerProcess> server;
+    int port = 0;
+};
+
+TEST_F(ContentServerBinaryTest, ChecksCredentialsOfPostsAndServesGetsWithout) {
+    auto client = Client();
+    const auto number = client.Post("/kavelinapp/updatenumber.txt", RightForm);
+    ASSERT_EQ(Status(number), 200);
+    EXPECT_EQ(number->body, "1");
+    EXPECT_EQ(Status(client.Get("/kavelinapp/downloadamount.txt")), 200);
+
+    const std::vector<httplib::Params> refused = {
+        {},
+        {{"username", "kavelin"}},
+        {{"username", "kavelin"}, {"password", Password + "x"}},
+        {{"username", "kavelin"}, {"password", Password.substr(1)}},
+        {{"username", "admin"}, {"password", Password}},
+    };
+    for (const auto& form : refused)
+        EXPECT_EQ(Status(client.Post("/kavelinapp/updatenumber.txt", form)), 401) << form.size();
+    // Credentials in the query string do not count.
+    EXPECT_EQ(Status(client.Post("/kavelinapp/updatenumber.txt?username=kavelin&password=" + Password,
+                                 httplib::Params{})),
+              401);
+
+    EXPECT_EQ(server->Stop(), 0);
+    const auto logged = ReadText(log());
+    EXPECT_NE(logged.find("POST /kavelinapp/updatenumber.txt 401"), std::string::npos) << logged;
+    EXPECT_EQ(logged.find(Password), std::string::npos) << "the log holds the password";
+}
+
+TEST_F(ContentServerBinaryTest, RefusesTraversalInAnyEncoding) {
+    auto client = Client();
+    for (const char* target :
+         {"/kavelinapp/../secret.txt", "/kavelinapp/%2e%2e%2fsecret.txt", "/kavelinapp/%2E%2E/secret.txt",
+          "/kavelinapp/..%5csecret.txt", "/kavelinapp/%252e%252e%252fsecret.txt", "/secret.txt",
+          "/kavelinapp/%2F..%2F..%2Fsecret.txt", "/kavelinapp/%00secret.txt"}) {
+        for (const auto& result : {client.Get(target), client.Post(target, RightForm)}) {
+            const auto status = Status(result);
+            EXPECT_TRUE(status == 400 || status == 404) << target << " answered " << status;
+            EXPECT_TRUE(!result || result->body.find("outside") == std::string::npos) << target;
+        }
+    }
+    const auto banner = client.Post("/kavelinapp/Musterb%C3%A4ckerei%20Salzburg.png", RightForm);
+    ASSERT_EQ(Status(banner), 200);
+    EXPECT_EQ(banner->get_header_value("Content-Type"), "image/png");
+}
+
+TEST_F(ContentServerBinaryTest, RefusesOversizedBodiesAndMalformedCounters) {
+    auto client = Client();
+    const std::string big(200 * 1024, 'x');
+    EXPECT_EQ(Status(client.Post("/kavelinapp/updatenumber.txt", big, "application/octet-stream")), 413);
+    EXPECT_EQ(Status(client.Post("/kavelinapp/updateadclickedamounts.php", WithAction("Optik,1;" + big))),
+              413);
+
+    EXPECT_EQ(Status(client.Post("/kavelinapp/updatedownloadamount.php", WithAction("1,2"))), 400);
+    EXPECT_EQ(Status(client.Post("/kavelinapp/updateregionamounts.php", WithAction("Pongau"))), 400);
+    EXPECT_EQ(client.Get("/kavelinapp/downloadamount.txt")->body, "0,0,0");
+    EXPECT_EQ(client.Get("/kavelinapp/regionamounts.txt")->body, "");
+
+    EXPECT_EQ(Status(client.Post("/kavelinapp/updatedownloadamount.php", WithAction("1200,310,4"))), 200);
+    EXPECT_EQ(client.Get("/kavelinapp/downloadamount.txt")->body, "1200,310,4");
+    EXPECT_EQ(Status(client.Delete("/kavelinapp/downloadamount.txt")), 405);
+}
+
+// Each read sees one complete posted text, never a mix of two or a half-written file.
+TEST_F(ContentServerBinaryTest, ConcurrentCounterPostsAreReadWhole) {
+    constexpr int Writers = 16;
+    constexpr int PostsPerWriter = 20;
+    constexpr int Readers = 4;
+    constexpr int MaxReadsPerReader = 400;
+    const auto text = [](int writer, int post) {
+        std::string list;
+        for (int record = 0; record < 40; ++record)
+            list += "Inserent " + std::to_string(writer) + "-" + std::to_string(record) + "," +
+                    std::to_string(post) + ";";
+        return list;
+    };
+    std::set<std::string> posted{""};
+    for (int writer = 0; writer < Writers; ++writer)
+        for (int post = 0; post < PostsPerWriter; ++post)
+            posted.insert(text(writer, post));
+
+    std::atomic<bool> writing = true;
+    std::atomic<int> failedPosts = 0;
+    std::mutex readLock;
+    std::vector<std::string> bodiesRead;
+    std::vector<std::thread> threads;
+    for (int reader = 0; reader < Readers; ++reader) {
+        threads.emplace_back([&] {
+            auto client = Client();
+            for (int read = 0; read < MaxReadsPerReader && writing; ++read) {
+                const auto result = client.Get("/kavelinapp/adclickedamounts.txt");
+                const std::lock_guard lock(readLock);
+                bodiesRead.push_back(result && result->status == 200 ? result->body : "<failed>");
+            }
+        });
+    }
+    std::vector<std::thread> writers;
+    for (int writer = 0; writer < Writers; ++writer) {
+        writers.emplace_back([&, writer] {
+            auto client = Client();
+            for (int post = 0; post < PostsPerWriter; ++post)
+                if (Status(client.Post("/kavelinapp/updateadclickedamounts.php",
+                                       WithAction(text(writer, post)))) != 200)
+                    ++failedPosts;
+        });
+    }
+    for (auto& thread : writers)
+        thread.join();
+    writing = false;
+    for (auto& thread : threads)
+        thread.join();
+
+    EXPECT_EQ(failedPosts, 0);
+    EXPECT_FALSE(bodiesRead.empty());
+    for (const auto& body : bodiesRead)
+        ASSERT_TRUE(posted.contains(body)) << "read a text never posted: " << body.substr(0, 80);
+    const auto last = Client().Get("/kavelinapp/adclickedamounts.txt");
+    ASSERT_EQ(Status(last), 200);
+    EXPECT_TRUE(posted.contains(last->body) && !last->body.empty());
+}
+
+TEST(ContentServerBinary, StartsOnlyWithAConfiguredPassword) {
+    TempFolder folder;
+    const auto root = (folder.path() / "root").string();
+    ServerProcess seeding({"--seed", root}, {}, folder.path() / "seed.log");
+    ASSERT_EQ(seeding.Wait(), 0);
+
+    ServerProcess withoutPassword({"--root", root, "--port", "0"}, {}, folder.path() / "refused.log");
+    EXPECT_EQ(withoutPassword.Wait(), 2);
+    EXPECT_NE(ReadText(folder.path() / "refused.log").find("no upload password"), std::string::npos);
+
+    WriteText(folder.path() / "credentials", "username=uploader\npassword=from-the-file\n");
+    ServerProcess fromFile(
+        {"--root", root, "--port", "0", "--credentials", (folder.path() / "credentials").string()},
+        {"KAVELIN_UPLOAD_PASSWORD=from-the-environment"}, folder.path() / "server.log");
+    const int port = PortOf(fromFile.FirstLine());
+    ASSERT_NE(port, 0) << ReadText(folder.path() / "server.log");
+    httplib::Client client("127.0.0.1", port);
+    client.set_connection_timeout(10);
+    client.set_read_timeout(10);
+    const auto right = client.Post("/kavelinapp/updatenumber.txt",
+                                   httplib::Params{{"username", "uploader"}, {"password", "from-the-file"}});
+    EXPECT_EQ(right ? right->status : -1, 200);
+    const auto environmentsPassword =
+        client.Post("/kavelinapp/updatenumber.txt",
+                    httplib::Params{{"username", "uploader"}, {"password", "from-the-environment"}});
+    EXPECT_EQ(environmentsPassword ? environmentsPassword->status : -1, 401);
+    EXPECT_EQ(fromFile.Stop(), 0);
+}
+
+} // namespace
