@@ -4,6 +4,7 @@
 #include "contentserver/BannerPicture.h"
 #include "server/ServerProtocol.h"
 #include "settings/Settings.h"
+#include "storage/BuiltInRegionen.h"
 
 #include <array>
 #include <stdexcept>
@@ -13,12 +14,6 @@
 namespace {
 
 using namespace std::string_literals;
-
-// The app's built-in region list, so a fresh app and the demo server agree on the regions.
-constexpr std::string_view Regionen =
-    "5,Gmunden und Kirchdorf (Bezirke);11,Grieskirchen und Eferding (Bezirke);9,Hof und Umgebung;13,Kufstein;"
-    "8,Lungau;2,Oberndorf und Umgebung;12,Pinzgau;7,Pongau;3,Seekirchen und Umgebung;"
-    "1,Stadt Salzburg und angrenzende Gemeinden;6,Tennengau;4,Vöcklabruck (Bezirk);10,Wels und Wels-Land";
 
 // A short place name per region Id 1 to 13, to make the invented advertisers' names unique.
 constexpr std::array<std::string_view, 13> Places = {
@@ -77,7 +72,7 @@ void WriteDemoContent(const std::filesystem::path& root) {
     const auto file = [&folder](std::string_view path) {
         return folder / path.substr(ServerProtocol::Folder.size());
     };
-    Write(file(ServerProtocol::RegionenPath), Regionen);
+    Write(file(ServerProtocol::RegionenPath), BuiltInRegionen);
     Write(file(ServerProtocol::InserentenPath), inserenten);
     Write(file(ServerProtocol::DownloadAmountPath), "0,0,0");
     Write(file(ServerProtocol::AdClickedAmountsPath), "");
