@@ -85,6 +85,9 @@ int Serve(const ServerOptions& options) {
     ContentHandler handler(options.root, std::move(*credentials), limits);
     HttpServer server;
     server.set_payload_max_length(limits.maxBodyBytes);
+    // Headers and body go out in separate writes; without this a kept-alive connection waits for the
+    // peer's delayed acknowledgement before every answer.
+    server.set_tcp_nodelay(true);
     const auto route = [&handler](const httplib::Request& request, httplib::Response& response) {
         const auto answer = handler.Handle(ToContentRequest(request));
         response.status = answer.status;
