@@ -9,6 +9,7 @@ packages=(
     libsqlite3-dev
     libgtest-dev
     libbenchmark-dev
+    qt6-base-dev
 )
 
 missing=()
