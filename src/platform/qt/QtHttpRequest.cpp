@@ -33,7 +33,7 @@ std::shared_ptr<HttpRequest> QtHttpRequest::Watch(QNetworkReply* reply, const Li
 QtHttpRequest::~QtHttpRequest() {
     if (!reply_)
         return;
-    // abort() emits finished at once; the handler finds no holder and delivers nothing.
+    // abort() emits finished, but the handler finds no holder any more and delivers nothing.
     reply_->abort();
     // The reply may be inside one of its own signals here.
     reply_->deleteLater();

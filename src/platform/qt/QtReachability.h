@@ -10,7 +10,7 @@ Reachability ReachabilityFrom(QNetworkInformation::Reachability reachability,
                               QNetworkInformation::TransportMedium medium);
 
 // The network as QNetworkInformation reports it. Where no backend loads (a box without a network
-// manager), the network counts as reachable.
+// manager), the network counts as reachable. Make it after the QCoreApplication.
 class QtReachability : public NetworkReachability {
 public:
     QtReachability();
