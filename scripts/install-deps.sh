@@ -12,6 +12,7 @@ packages=(
     libcpp-httplib-dev
     libpng-dev
     pkg-config
+    qt6-base-dev
 )
 
 missing=()

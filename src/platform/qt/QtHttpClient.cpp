@@ -1,0 +1,48 @@
+#include "platform/qt/QtHttpClient.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QUrl>
+#include <algorithm>
+#include <climits>
+#include <cmath>
+
+namespace {
+
+QByteArray PercentEncoded(const std::string& text) {
+    // Everything but the unreserved characters is escaped, so "+", "&" and "=" in a value survive.
+    return QByteArray::fromStdString(text).toPercentEncoding();
+}
+
+QByteArray UrlEncoded(const Form& form) {
+    QByteArray encoded;
+    for (std::size_t i = 0; i < form.size(); ++i) {
+        if (i > 0)
+            encoded += '&';
+        encoded += PercentEncoded(form[i].name) + '=' + PercentEncoded(form[i].value);
+    }
+    return encoded;
+}
+
+} // namespace
+
+QtHttpClient::QtHttpClient(double transferTimeoutSeconds, std::size_t responseSizeLimit)
+    // Qt counts the time-out in whole milliseconds; 0 would switch it off.
+    : limits_{static_cast<int>(std::clamp(std::round(transferTimeoutSeconds * 1000.0), 1.0, double{INT_MAX})),
+              responseSizeLimit} {}
+
+std::shared_ptr<HttpRequest> QtHttpClient::Get(const std::string& url) {
+    return QtHttpRequest::Watch(manager_.get(RequestFor(url)), limits_);
+}
+
+std::shared_ptr<HttpRequest> QtHttpClient::Post(const std::string& url, const Form& form) {
+    QNetworkRequest request = RequestFor(url);
+    request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArray("application/x-www-form-urlencoded"));
+    return QtHttpRequest::Watch(manager_.post(request, UrlEncoded(form)), limits_);
+}
+
+QNetworkRequest QtHttpClient::RequestFor(const std::string& url) const {
+    QNetworkRequest request(QUrl(QString::fromStdString(url)));
+    request.setTransferTimeout(limits_.transferTimeoutMilliseconds);
+    return request;
+}

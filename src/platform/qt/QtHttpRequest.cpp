@@ -1,0 +1,79 @@
+#include "platform/qt/QtHttpRequest.h"
+
+#include "platform/qt/TextBodyCharset.h"
+
+#include <QByteArray>
+#include <QNetworkRequest>
+#include <QVariant>
+#include <utility>
+
+namespace {
+
+std::string TooLarge(std::size_t responseSizeLimit) {
+    return "Response larger than " + std::to_string(responseSizeLimit) + " bytes";
+}
+
+} // namespace
+
+std::shared_ptr<HttpRequest> QtHttpRequest::Watch(QNetworkReply* reply, const Limits& limits) {
+    std::shared_ptr<QtHttpRequest> request(new QtHttpRequest(reply, limits));
+    // The reply outlives the request in Qt's hands: the handlers reach the request only while it is held.
+    const std::weak_ptr<QtHttpRequest> weak = request;
+    QObject::connect(reply, &QNetworkReply::readyRead, reply, [weak] {
+        if (const auto held = weak.lock())
+            held->OnReadyRead();
+    });
+    QObject::connect(reply, &QNetworkReply::finished, reply, [weak] {
+        if (const auto held = weak.lock())
+            held->OnFinished();
+    });
+    return request;
+}
+
+QtHttpRequest::~QtHttpRequest() {
+    if (!reply_)
+        return;
+    // abort() emits finished, but the handler finds no holder any more and delivers nothing.
+    reply_->abort();
+    // The reply may be inside one of its own signals here.
+    reply_->deleteLater();
+}
+
+bool QtHttpRequest::TakeArrivedBytes() {
+    const QByteArray arrived = reply_->readAll();
+    body_.append(arrived.constData(), static_cast<std::size_t>(arrived.size()));
+    return body_.size() <= limits_.responseSizeLimit;
+}
+
+void QtHttpRequest::OnReadyRead() {
+    if (abortReason_ || TakeArrivedBytes())
+        return;
+    abortReason_ = TooLarge(limits_.responseSizeLimit);
+    body_.clear();
+    reply_->abort();
+}
+
+void QtHttpRequest::OnFinished() {
+    // A reply that failed is closed and has nothing left to read.
+    if (!abortReason_ && reply_->isOpen() && !TakeArrivedBytes())
+        abortReason_ = TooLarge(limits_.responseSizeLimit);
+    HttpResponse response = TakeResponse();
+    reply_->deleteLater();
+    reply_ = nullptr;
+    Complete(std::move(response));
+}
+
+HttpResponse QtHttpRequest::TakeResponse() {
+    if (abortReason_)
+        return {true, *abortReason_, {}};
+    // The only cancelling not done here is the transfer time-out's.
+    if (reply_->error() == QNetworkReply::OperationCanceledError)
+        return {true,
+                "Transfer timed out: no data for " + std::to_string(limits_.transferTimeoutMilliseconds) +
+                    " ms",
+                {}};
+    if (reply_->error() != QNetworkReply::NoError)
+        return {true, reply_->errorString().toStdString(), {}};
+    const QString contentType = reply_->header(QNetworkRequest::ContentTypeHeader).toString();
+    return {false, {}, TextBodyAsUtf8(std::exchange(body_, {}), contentType.toStdString())};
+}

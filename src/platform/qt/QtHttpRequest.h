@@ -1,0 +1,43 @@
+#pragma once
+
+#include "platform/HttpClient.h"
+
+#include <QNetworkReply>
+#include <QPointer>
+#include <cstddef>
+#include <memory>
+#include <optional>
+#include <string>
+
+// One request in flight on a QNetworkReply. It completes on the reply's thread; when its last holder
+// lets go first, the reply is aborted and nothing is delivered.
+class QtHttpRequest : public HttpRequest {
+public:
+    struct Limits {
+        // Set on the QNetworkRequest; here for the failure's text.
+        int transferTimeoutMilliseconds;
+        std::size_t responseSizeLimit;
+    };
+
+    // Takes over the reply, which must not have finished yet.
+    static std::shared_ptr<HttpRequest> Watch(QNetworkReply* reply, const Limits& limits);
+    ~QtHttpRequest() override;
+
+private:
+    QtHttpRequest(QNetworkReply* reply, const Limits& limits)
+        : reply_(reply)
+        , limits_(limits) {}
+
+    // Moves what has arrived into the body; false once the body is over the limit.
+    bool TakeArrivedBytes();
+    void OnReadyRead();
+    void OnFinished();
+    HttpResponse TakeResponse();
+
+    // Null once finished, or when the manager deleted its replies first.
+    QPointer<QNetworkReply> reply_;
+    Limits limits_;
+    std::string body_;
+    // Why this side aborted the transfer; Qt would only say it was cancelled.
+    std::optional<std::string> abortReason_;
+};

@@ -1,0 +1,22 @@
+#include "platform/qt/QtReachability.h"
+
+Reachability ReachabilityFrom(QNetworkInformation::Reachability reachability,
+                              QNetworkInformation::TransportMedium medium) {
+    if (reachability == QNetworkInformation::Reachability::Disconnected)
+        return Reachability::NotReachable;
+    return medium == QNetworkInformation::TransportMedium::Cellular
+               ? Reachability::ReachableViaCarrierDataNetwork
+               : Reachability::ReachableViaLocalAreaNetwork;
+}
+
+QtReachability::QtReachability() {
+    // The instance is shared by the whole application and lives until it ends.
+    if (QNetworkInformation::loadDefaultBackend())
+        information_ = QNetworkInformation::instance();
+}
+
+Reachability QtReachability::Current() const {
+    if (information_ == nullptr)
+        return Reachability::ReachableViaLocalAreaNetwork;
+    return ReachabilityFrom(information_->reachability(), information_->transportMedium());
+}
