@@ -48,7 +48,7 @@ public:
 
     void Start() {
         EventController::Reset();
-        auto screen = BuildMainScreen(view_);
+        auto screen = BuildMainScreen(view_, settings_);
         screen->Start();
         screen->Tick();
         benchmark::DoNotOptimize(screen.get());

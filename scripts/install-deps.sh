@@ -7,6 +7,7 @@ packages=(
     g++
     make
     libsqlite3-dev
+    libpng-dev
     libgtest-dev
     libbenchmark-dev
     libcpp-httplib-dev

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "automation/ScenarioScript.h"
 #include "platform/Input.h"
 
 #include <string>
@@ -23,6 +24,8 @@ public:
     virtual void SetTouches(std::vector<Touch> touches) = 0;
     virtual void PressBack() = 0;
     virtual void SetOnline(bool online) = 0;
+    // False where the network cannot be programmed.
+    virtual bool ProgramNetwork(const Scenario::Net& net) = 0;
 
     // To the file, or to standard output for an empty name; false when the file could not be written.
     virtual bool WriteDump(const std::string& file) = 0;

@@ -146,6 +146,12 @@ void ScenarioRunner::Execute(const SetOnline& setOnline) {
     host_.SetOnline(setOnline.online);
 }
 
+void ScenarioRunner::Execute(const Net& net) {
+    // A fault that is not injected would let a scenario pass without testing it.
+    if (!host_.ProgramNetwork(net))
+        throw CommandFailed{"net " + net.path + ": this runner cannot program the network"};
+}
+
 void ScenarioRunner::Execute(const Expect& expect) {
     const auto& widget = ExistingWidget(host_.GetScreen(), expect.id);
     const auto actual = PropertyOf(widget, expect.property);

@@ -133,6 +133,26 @@ Action ParseSwipe(LineReader& words) {
     return Swipe{x0, y0, x1, y1, seconds};
 }
 
+Action ParseNet(LineReader& words) {
+    const auto fault = words.Word("fail, stall, status or ok");
+    auto path = words.Word("PATH");
+    if (path.empty() || path.front() != '/')
+        throw Malformed{"PATH must begin with \"/\", not " + Quoted(path)};
+    if (fault == "fail")
+        return Net{std::move(path), Net::Fault::Fail};
+    if (fault == "stall")
+        return Net{std::move(path), Net::Fault::Stall};
+    if (fault == "ok")
+        return Net{std::move(path), Net::Fault::Ok};
+    if (fault != "status")
+        throw Malformed{"net takes fail, stall, status or ok, not " + Quoted(fault)};
+    const auto status = NumberFrom<int>(words.Word("CODE"), "CODE");
+    // Only a status that fails a request makes sense here.
+    if (status < 400 || status > 599)
+        throw Malformed{"CODE must lie between 400 and 599"};
+    return Net{std::move(path), Net::Fault::Status, status};
+}
+
 Action ParseExpect(LineReader& words) {
     auto id = words.Word("ID");
     if (id == "store") {
@@ -171,6 +191,7 @@ const CommandSyntax commandSyntaxes[] = {
     {"wait", [](LineReader& words) -> Action { return Wait{SecondsFrom(words)}; }, true},
     {"offline", [](LineReader&) -> Action { return SetOnline{false}; }, true},
     {"online", [](LineReader&) -> Action { return SetOnline{true}; }, true},
+    {"net", ParseNet, true},
     {"expect", ParseExpect, false},
     {"dump", ParseDump, true},
     {"screenshot", [](LineReader& words) -> Action { return Screenshot{words.Word("FILE")}; }, true},

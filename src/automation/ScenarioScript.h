@@ -45,6 +45,14 @@ struct SetOnline {
     bool online;
     bool operator==(const SetOnline&) const = default;
 };
+// What requests for one path get from now on: `net fail|stall|status|ok PATH [CODE]`.
+struct Net {
+    enum class Fault { Fail, Stall, Status, Ok };
+    std::string path;
+    Fault fault;
+    int status = 0; // with Status: 400 to 599
+    bool operator==(const Net&) const = default;
+};
 struct Expect {
     std::string id;
     std::string property;
@@ -69,8 +77,8 @@ struct Quit {
     bool operator==(const Quit&) const = default;
 };
 
-using Action = std::variant<Tap, Type, SetToggle, Select, Back, Swipe, Wait, SetOnline, Expect, ExpectStore,
-                            Dump, Screenshot, Quit>;
+using Action = std::variant<Tap, Type, SetToggle, Select, Back, Swipe, Wait, SetOnline, Net, Expect,
+                            ExpectStore, Dump, Screenshot, Quit>;
 } // namespace Scenario
 
 struct ScenarioCommand {

@@ -28,6 +28,26 @@ void SimScenarioHost::SetOnline(bool online) {
                                       : Reachability::NotReachable);
 }
 
+bool SimScenarioHost::ProgramNetwork(const Scenario::Net& net) {
+    auto& http = platform_.http;
+    http.ClearProgram(net.path);
+    switch (net.fault) {
+    case Scenario::Net::Fault::Fail:
+        http.Fail(net.path, "Connection refused");
+        break;
+    case Scenario::Net::Fault::Stall:
+        // Held until the client's time-out fails them.
+        http.Hold(net.path);
+        break;
+    case Scenario::Net::Fault::Status:
+        http.FailWithStatus(net.path, net.status);
+        break;
+    case Scenario::Net::Fault::Ok:
+        break;
+    }
+    return true;
+}
+
 bool SimScenarioHost::WriteDump(const std::string& file) {
     const auto text = StateDump(DumpSources::Of(screen_, store_, platform_)).Pretty() + "\n";
     if (file.empty()) {

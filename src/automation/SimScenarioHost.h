@@ -26,6 +26,7 @@ public:
     void SetTouches(std::vector<Touch> touches) override;
     void PressBack() override;
     void SetOnline(bool online) override;
+    bool ProgramNetwork(const Scenario::Net& net) override;
 
     bool WriteDump(const std::string& file) override;
     // There is nothing drawn to take a picture of.

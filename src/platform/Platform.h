@@ -9,6 +9,7 @@
 #include "platform/Log.h"
 #include "platform/NetworkReachability.h"
 #include "platform/OperatingSystem.h"
+#include "platform/PictureCodec.h"
 #include "platform/RandomSource.h"
 #include "platform/TaskRunner.h"
 #include "platform/TimerService.h"
@@ -24,6 +25,7 @@ struct Platform {
     DataDirectory& dataDirectory;
     NetworkReachability& reachability;
     OperatingSystem& operatingSystem;
+    PictureCodec& pictures;
     UrlOpener& urlOpener;
     AppLifecycle& lifecycle;
     RandomSource& random;

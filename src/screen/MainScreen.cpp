@@ -163,8 +163,9 @@ struct Navigation {
 
 class MainScreenBuilder {
 public:
-    MainScreenBuilder(Platform& platform)
+    MainScreenBuilder(Platform& platform, const Settings& settings)
         : platform_(platform)
+        , settings_(settings)
         , screen_(std::make_unique<Screen>()) {}
 
     std::unique_ptr<Screen> Build();
@@ -179,6 +180,7 @@ private:
     void BuildLayout(const std::vector<std::unique_ptr<PanelBuilder>>& builders);
 
     Platform& platform_;
+    const Settings& settings_;
     std::unique_ptr<Screen> screen_;
     Pictures pictures_;
     EntryTemplate* listEntryTemplate_ = nullptr;
@@ -194,7 +196,7 @@ std::unique_ptr<Screen> MainScreenBuilder::Build() {
     const auto& nav = nav_;
     nav->adController = screen_->AddController(std::make_unique<AdController>(platform_));
     nav->detailsController = screen_->AddController(std::make_unique<DetailsController>());
-    nav->app = screen_->AddController(std::make_unique<AppController>(platform_));
+    nav->app = screen_->AddController(std::make_unique<AppController>(platform_, settings_));
     listEntryTemplate_ = screen_->AddTemplate(EntryTemplate());
 
     std::vector<std::unique_ptr<PanelBuilder>> builders;
@@ -521,6 +523,6 @@ void MainScreenBuilder::BuildMenu(PanelBuilder& main) {
 
 } // namespace
 
-std::unique_ptr<Screen> BuildMainScreen(Platform& platform) {
-    return MainScreenBuilder(platform).Build();
+std::unique_ptr<Screen> BuildMainScreen(Platform& platform, const Settings& settings) {
+    return MainScreenBuilder(platform, settings).Build();
 }

@@ -2,6 +2,7 @@
 
 #include "contacts/SonstigePictures.h"
 #include "platform/PictureCodec.h"
+#include "screen/KavelinBanner.h"
 
 #include <memory>
 #include <string>
@@ -31,6 +32,6 @@ struct Pictures {
                                    Named("gasnotruf_icon"),
                                    Named("vergiftungszentrale_icon"),
                                    Named("rataufdraht_icon")};
-    PictureRef spriteKavelin = Named("Kavelin");
+    PictureRef spriteKavelin = std::make_shared<const Picture>(KavelinBanner());
     PictureRef ersatzwerbebanner = Named("Ersatzwerbebanner");
 };

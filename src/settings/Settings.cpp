@@ -1,9 +1,14 @@
 #include "settings/Settings.h"
 
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
 #include <fstream>
 #include <functional>
 #include <map>
 #include <sstream>
+#include <system_error>
+#include <type_traits>
 
 namespace {
 
@@ -15,18 +20,56 @@ std::string_view Trim(std::string_view text) {
     return text.substr(first, last - first + 1);
 }
 
-std::map<std::string, std::function<std::string&(Settings&)>, std::less<>> SettingFields() {
-    std::map<std::string, std::function<std::string&(Settings&)>, std::less<>> fields = {
-        {"content_server_base_url", [](Settings& s) -> std::string& { return s.contentServerBaseUrl; }},
-        {"upload_username", [](Settings& s) -> std::string& { return s.uploadCredentials.username; }},
-        {"upload_password", [](Settings& s) -> std::string& { return s.uploadCredentials.password; }},
-        {"product_website", [](Settings& s) -> std::string& { return s.productWebsite; }},
-        {"maker_telefonnummer", [](Settings& s) -> std::string& { return s.makerTelefonnummer; }},
-        {"maker_webseite", [](Settings& s) -> std::string& { return s.makerWebseite; }},
+// Stores a setting's text; false when the text is no valid value for it.
+using SettingField = std::function<bool(Settings&, std::string_view)>;
+
+SettingField TextField(std::string& (*field)(Settings&)) {
+    return [field](Settings& settings, std::string_view text) {
+        field(settings) = std::string(text);
+        return true;
+    };
+}
+
+template <typename Number> std::optional<Number> PositiveNumber(std::string_view text) {
+    Number number{};
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size() || !(number > 0))
+        return std::nullopt;
+    if constexpr (std::is_floating_point_v<Number>)
+        if (!std::isfinite(number))
+            return std::nullopt;
+    return number;
+}
+
+template <typename Number> SettingField NumberField(Number Settings::*field) {
+    return [field](Settings& settings, std::string_view text) {
+        const auto number = PositiveNumber<Number>(text);
+        if (number)
+            settings.*field = *number;
+        return number.has_value();
+    };
+}
+
+std::map<std::string, SettingField, std::less<>> SettingFields() {
+    std::map<std::string, SettingField, std::less<>> fields = {
+        {"content_server_base_url",
+         TextField([](Settings& s) -> std::string& { return s.contentServerBaseUrl; })},
+        {"upload_username",
+         TextField([](Settings& s) -> std::string& { return s.uploadCredentials.username; })},
+        {"upload_password",
+         TextField([](Settings& s) -> std::string& { return s.uploadCredentials.password; })},
+        {"product_website", TextField([](Settings& s) -> std::string& { return s.productWebsite; })},
+        {"maker_telefonnummer", TextField([](Settings& s) -> std::string& { return s.makerTelefonnummer; })},
+        {"maker_webseite", TextField([](Settings& s) -> std::string& { return s.makerWebseite; })},
+        {"request_timeout_seconds", NumberField(&Settings::requestTimeoutSeconds)},
+        {"max_response_bytes", NumberField(&Settings::maxResponseBytes)},
     };
     for (std::size_t i = 0; i < Settings{}.defaultSonstigeWebseiten.size(); ++i)
         fields.emplace("default_sonstige_webseite_" + std::to_string(i + 1),
-                       [i](Settings& s) -> std::string& { return s.defaultSonstigeWebseiten[i]; });
+                       [i](Settings& s, std::string_view text) {
+                           s.defaultSonstigeWebseiten[i] = std::string(text);
+                           return true;
+                       });
     return fields;
 }
 
@@ -55,7 +98,10 @@ Settings ParseSettings(std::string_view text, std::vector<std::string>& problems
                                std::string(key));
             continue;
         }
-        field->second(settings) = std::string(Trim(line.substr(equals + 1)));
+        // The value is not quoted back: it may be the password.
+        if (!field->second(settings, Trim(line.substr(equals + 1))))
+            problems.push_back("settings line " + std::to_string(lineNumber) + ": " + std::string(key) +
+                               " needs a positive number");
     }
     return settings;
 }
@@ -67,4 +113,19 @@ Settings LoadSettingsFile(const std::string& path, std::vector<std::string>& pro
     std::ostringstream text;
     text << file.rdbuf();
     return ParseSettings(text.str(), problems);
+}
+
+std::optional<std::string> ProcessEnvironment(const char* name) {
+    if (const char* value = std::getenv(name))
+        return std::string(value);
+    return std::nullopt;
+}
+
+void ApplyEnvironment(Settings& settings, const EnvironmentLookup& lookup) {
+    const auto apply = [&lookup](const char* name, std::string& field) {
+        if (auto value = lookup(name); value && !value->empty())
+            field = std::move(*value);
+    };
+    apply("KAVELIN_UPLOAD_USERNAME", settings.uploadCredentials.username);
+    apply("KAVELIN_UPLOAD_PASSWORD", settings.uploadCredentials.password);
 }

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,6 +18,10 @@ struct UploadCredentials {
 struct Settings {
     std::string contentServerBaseUrl = "https://content.kavelin.example";
     UploadCredentials uploadCredentials;
+    // A request still unanswered after this long fails, so a stalled one cannot hold up the others.
+    double requestTimeoutSeconds = 30;
+    // A response body larger than this fails the request instead of filling the memory.
+    std::size_t maxResponseBytes = 4 * 1024 * 1024;
     std::string productWebsite = "https://www.kavelin.example";
 
     // The web addresses of the eight default Sonstige, in their order.
@@ -40,3 +47,11 @@ Settings ParseSettings(std::string_view text, std::vector<std::string>& problems
 
 // The settings file of a data directory; the built-in defaults when there is none.
 Settings LoadSettingsFile(const std::string& path, std::vector<std::string>& problems);
+
+// The value of an environment variable, or none when it is not set.
+using EnvironmentLookup = std::function<std::optional<std::string>(const char* name)>;
+std::optional<std::string> ProcessEnvironment(const char* name);
+
+// KAVELIN_UPLOAD_USERNAME and KAVELIN_UPLOAD_PASSWORD override the upload credentials of the file, so
+// the password need not be written to disk. Empty values are ignored.
+void ApplyEnvironment(Settings& settings, const EnvironmentLookup& lookup = ProcessEnvironment);

@@ -14,9 +14,15 @@ constexpr float DegreesPerRadian = 57.295776F;
 
 } // namespace
 
-AppController::AppController(Platform& platform)
-    : platform_(platform) {
+AppController::AppController(Platform& platform, const Settings& settings)
+    : platform_(platform)
+    , settings_(settings) {
     listState = Enums::ListStates::NOTRUFE;
+}
+
+void AppController::attach() {
+    EventController::RegionUpdated.Subscribe(
+        RegionUpdatedEventHandler(this, &AppController::EventController_RegionUpdated));
 }
 
 void AppController::activate() {
@@ -53,16 +59,6 @@ void AppController::tick() {
     if (!isTutorialActive)
         DetectSwipeGesture();
 }
-
-void AppController::LoadDefaultWerbebanner() {}
-
-void AppController::SetupUploadConnection() {}
-
-void AppController::VerifyInstallation() {}
-
-void AppController::SetupConnection() {}
-
-void AppController::CheckForUpdate() {}
 
 void AppController::DetectSwipeGesture() {
     const auto touches = platform_.input.Touches();

@@ -2,15 +2,24 @@
 
 #include "contacts/AngehoerigenHinzufuegenController.h"
 #include "contacts/SonstigenHinzufuegenController.h"
+#include "platform/HttpClient.h"
 #include "platform/PictureCodec.h"
 #include "platform/Platform.h"
+#include "platform/RequestTask.h"
 #include "platform/widgets/Controller.h"
 #include "platform/widgets/Geometry.h"
 #include "platform/widgets/Panel.h"
 #include "records/Enums.h"
+#include "records/Inserent.h"
+#include "records/Region.h"
+#include "settings/Settings.h"
 
-// The main screen's controller: the start-up sequence, and the switch between the three lists by
-// swipes and by the list buttons.
+#include <memory>
+#include <optional>
+#include <string_view>
+
+// The main screen's controller: the start-up sequence, the switch between the three lists by swipes
+// and by the list buttons, and the exchange with the content server (AppControllerSync.cpp).
 class AppController : public Controller {
 public:
     // A swipe switches lists only when it is longer, flatter and faster than these, in screen pixels.
@@ -18,17 +27,23 @@ public:
     static constexpr float MaxSwipeAngle = 20;
     static constexpr float MinSwipeSpeed = 1000;
 
-    explicit AppController(Platform& platform);
+    // The settings must outlive the controller.
+    AppController(Platform& platform, const Settings& settings);
 
+    void attach() override;
     void activate() override;
     void tick() override;
 
-    // The server operations that start-up calls; the update check and the installation count fill them.
+    // The exchange with the content server. The tasks run on after the call returns and end with the
+    // controller.
     void LoadDefaultWerbebanner();
     void SetupUploadConnection();
     void VerifyInstallation();
     void SetupConnection();
     void CheckForUpdate();
+    void DownloadWerbebanner();
+    void DownloadSpecificWerbebanner(const Inserent& inserent);
+    void EventController_RegionUpdated();
 
     void DetectSwipeGesture();
     void SetSlideTriggers(bool isNotrufeSelected, bool isAngehoerigeSelected, bool isSonstigeSelected);
@@ -61,11 +76,27 @@ public:
     AngehoerigenHinzufuegenController* angehoerigeHinzufuegenController = nullptr;
     SonstigenHinzufuegenController* sonstigerHinzufuegenController = nullptr;
     PictureRef spriteKavelin;
+    // The banner request: the one banner download in flight, so banners come one after the other.
+    std::shared_ptr<HttpRequest> download;
+    // Built only when start-up finds a connection; banner requests go without fields until then.
+    std::optional<Form> form;
+    std::optional<Form> uploadForm;
+    std::optional<Region> selectedRegion;
 
 private:
+    RequestTask CheckForUpdateTask();
+    RequestTask DownloadSpecificWerbebannerTask(Inserent inserent);
+    RequestTask VerifyInstallationTask();
+    // The POST of a path with `form`, or without fields while there is none.
+    std::shared_ptr<HttpRequest> PostWithForm(std::string_view path);
+    std::string Url(std::string_view path) const;
+
     // Marks the title and brings the list into view by the list's own trigger, or takes both back.
     void SetListSlideTriggers(Panel& title, std::string_view listTrigger, bool isSelected);
     float FrameTime() const;
 
     Platform& platform_;
+    const Settings& settings_;
+    // Last, so the tasks are gone before the fields they use.
+    TaskScope tasks_{platform_.tasks};
 };

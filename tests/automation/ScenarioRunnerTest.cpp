@@ -259,6 +259,28 @@ TEST_F(ScenarioRunnerTest, BackAndNetworkReachTheAppInTheFrameOfTheirCommand) {
               (std::vector<std::string>{"@0.00 back", "@0.00", "@0.00 offline", "@0.00 offline", "@0.00"}));
 }
 
+TEST_F(ScenarioRunnerTest, NetCommandsProgramTheFaultsOfOnePath) {
+    const std::string url = "https://content.test/kavelinapp/a.txt";
+    platform.http.SetTimeout(30);
+    platform.http.SetResponder([](const RecordedRequest&) { return HttpResponse{false, {}, "A"}; });
+    const auto request = [this, &url] {
+        auto made = platform.http.Post(url, {});
+        platform.clock.RunDue();
+        return made;
+    };
+
+    ASSERT_EQ(Run("net fail /kavelinapp/a.txt\n").exitCode, 0);
+    EXPECT_EQ(request()->GetResult().error, "Connection refused");
+    ASSERT_EQ(Run("net status /kavelinapp/a.txt 404\n").exitCode, 0);
+    EXPECT_EQ(request()->GetResult().error, "Error transferring " + url + " - server replied: Not Found");
+    ASSERT_EQ(Run("net stall /kavelinapp/a.txt\n").exitCode, 0);
+    const auto stalled = request();
+    EXPECT_FALSE(stalled->IsDone());
+    ASSERT_EQ(Run("net ok /kavelinapp/a.txt\nwait 30\n").exitCode, 0);
+    EXPECT_EQ(stalled->GetResult().error, "Operation timed out");
+    EXPECT_EQ(request()->GetResult().body, "A");
+}
+
 TEST_F(ScenarioRunnerTest, DumpWritesTheStateToStandardOutputOrAFile) {
     const auto file = storeFolder.Path() + "/zustand.json";
     ASSERT_EQ(Run("type Demo/inputName Anna\ndump\ndump " + file).exitCode, 0);

@@ -18,7 +18,7 @@ protected:
     MainScreenTest() {
         EventController::Reset();
         StorageController::Configure(store, platform.dataDirectory, settings);
-        screen = BuildMainScreen(view);
+        screen = BuildMainScreen(view, settings);
     }
     ~MainScreenTest() override {
         screen.reset();

@@ -1,6 +1,10 @@
 #include "settings/Settings.h"
 
 #include <gtest/gtest.h>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
 
 TEST(Settings, DefaultsHoldNoPasswordAndEightWebAddresses) {
     const Settings settings;
@@ -29,4 +33,39 @@ TEST(Settings, FileOverridesDefaultsAndReportsBadLines) {
     ASSERT_EQ(problems.size(), 2u);
     EXPECT_EQ(problems[0], "settings line 5: no '='");
     EXPECT_EQ(problems[1], "settings line 6: unknown key colour");
+}
+
+TEST(Settings, NumbersMustBePositiveAndProblemsNeverQuoteAValue) {
+    std::vector<std::string> problems;
+    auto settings = ParseSettings("request_timeout_seconds = 12.5\nmax_response_bytes = 1024\n", problems);
+    EXPECT_TRUE(problems.empty());
+    EXPECT_EQ(settings.requestTimeoutSeconds, 12.5);
+    EXPECT_EQ(settings.maxResponseBytes, 1024u);
+
+    settings = ParseSettings("request_timeout_seconds = 0\nmax_response_bytes = -3\n"
+                             "request_timeout_seconds = inf\nmax_response_bytes = 4 MiB\n",
+                             problems);
+    EXPECT_EQ(settings.requestTimeoutSeconds, 30);
+    EXPECT_EQ(settings.maxResponseBytes, 4u * 1024 * 1024);
+    EXPECT_EQ(problems,
+              (std::vector<std::string>{"settings line 1: request_timeout_seconds needs a positive number",
+                                        "settings line 2: max_response_bytes needs a positive number",
+                                        "settings line 3: request_timeout_seconds needs a positive number",
+                                        "settings line 4: max_response_bytes needs a positive number"}));
+}
+
+TEST(Settings, TheEnvironmentOverridesTheFilesCredentialsUnlessEmpty) {
+    std::vector<std::string> problems;
+    auto settings = ParseSettings("upload_username = datei\nupload_password = aus-der-datei\n", problems);
+    const std::map<std::string, std::string> environment = {{"KAVELIN_UPLOAD_USERNAME", ""},
+                                                            {"KAVELIN_UPLOAD_PASSWORD", "aus-der-umgebung"}};
+    ApplyEnvironment(settings, [&environment](const char* name) -> std::optional<std::string> {
+        const auto found = environment.find(name);
+        return found == environment.end() ? std::nullopt : std::optional(found->second);
+    });
+    EXPECT_EQ(settings.uploadCredentials.username, "datei");
+    EXPECT_EQ(settings.uploadCredentials.password, "aus-der-umgebung");
+
+    ApplyEnvironment(settings, [](const char*) { return std::optional<std::string>(); });
+    EXPECT_EQ(settings.uploadCredentials.password, "aus-der-umgebung");
 }

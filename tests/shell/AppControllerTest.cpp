@@ -1,81 +1,10 @@
 #include "shell/AppController.h"
 
-#include "contacts/ContactScreenFixture.h"
+#include "shell/AppControllerFixture.h"
 
 #include <cmath>
 
 namespace {
-
-// The events start-up announces, in the order they came.
-struct StartupEvents {
-    std::vector<std::string> fired;
-
-    void Offline() { fired.push_back("OfflineOrNoUpdate"); }
-    void Profil(const Profil&) { fired.push_back("ProfileUpdated"); }
-    void Krankheiten() { fired.push_back("KrankheitenUpdated"); }
-    void Allergien() { fired.push_back("AllergienUpdated"); }
-    void Medikamente() { fired.push_back("MedikamenteUpdated"); }
-};
-
-class AppControllerTest : public ContactScreenTest {
-protected:
-    AppControllerTest() {
-        app.animatorPnlMain = &pnlMain;
-        app.animatorPnlAds = &pnlAds;
-        app.animatorPnlNutzungsbedinungen = &pnlNutzungsbedingungen;
-        app.animatorImgList = &imgList;
-        app.animatorPnlSlideContainer = &slideContainer;
-        app.animatorTxtNotrufe = &txtNotrufe;
-        app.animatorTxtAngehoerige = &txtAngehoerige;
-        app.animatorTxtSonstige = &txtSonstige;
-        app.angehoerigeHinzufuegenController = &angehoerigenHinzufuegen;
-        app.sonstigerHinzufuegenController = &sonstigenHinzufuegen;
-
-        EventController::OfflineOrNoUpdate.Subscribe(
-            OfflineOrNoUpdateEventHandler(&events, &StartupEvents::Offline));
-        EventController::ProfileUpdated.Subscribe(ProfilUpdatedEventHandler(&events, &StartupEvents::Profil));
-        EventController::KrankheitenUpdated.Subscribe(
-            KrankheitenUpdatedEventHandler(&events, &StartupEvents::Krankheiten));
-        EventController::AllergienUpdated.Subscribe(
-            AllergienUpdatedEventHandler(&events, &StartupEvents::Allergien));
-        EventController::MedikamenteUpdated.Subscribe(
-            MedikamenteUpdatedEventHandler(&events, &StartupEvents::Medikamente));
-    }
-
-    void StartApp() {
-        app.attach();
-        app.activate();
-    }
-
-    // One frame with the first touch in `phase` at (x, y), after `seconds` of virtual time.
-    void TouchFrame(double seconds, TouchPhase phase, float x, float y) {
-        platform.clock.advance(seconds);
-        platform.input.SetTouches({{phase, x, y}});
-        app.tick();
-        platform.input.EndFrame();
-    }
-    void Swipe(float x0, float y0, float x1, float y1, double seconds) {
-        TouchFrame(0.5, TouchPhase::Began, x0, y0);
-        TouchFrame(seconds, TouchPhase::Ended, x1, y1);
-    }
-    std::vector<std::string> InfoLines() const {
-        std::vector<std::string> lines;
-        for (const auto& line : platform.log.Lines())
-            lines.push_back(line.text);
-        return lines;
-    }
-
-    Panel pnlMain{"Main", PanelAnimators::ShowHide()};
-    Panel pnlAds{"Ads", PanelAnimators::ShowHide()};
-    Panel pnlNutzungsbedingungen{"Nutzungsbedingungen", PanelAnimators::ShowHide()};
-    Panel imgList{"imgList", PanelAnimators::ListSlide()};
-    Panel slideContainer{"pnlSlideContainer", PanelAnimators::ListSlide()};
-    Panel txtNotrufe{"txtNotrufe", PanelAnimators::SelectUnselect(true)};
-    Panel txtAngehoerige{"txtAngehoerige", PanelAnimators::SelectUnselect()};
-    Panel txtSonstige{"txtSonstige", PanelAnimators::SelectUnselect()};
-    StartupEvents events;
-    AppController app{view};
-};
 
 using Lists = Enums::ListStates;
 
@@ -143,6 +72,8 @@ TEST_F(AppControllerTest, SlideTriggersSelectOneListAndTakeBackWhatTheOthersLatc
 }
 
 TEST_F(AppControllerTest, ListButtonsAndTheTutorialSetTheListState) {
+    // Offline, so the log holds only the swipes.
+    platform.reachability.Set(Reachability::NotReachable);
     StartApp();
     app.BtnSonstigeClicked();
     EXPECT_EQ(AppController::listState, Lists::SONSTIGE);
@@ -193,6 +124,7 @@ TEST_F(AppControllerTest, AnOfflineFirstStartSetsUpTheStoreAndFillsTheListsFromI
                                         "Gasnotruf", "Vergiftungszentrale", "Rat auf Draht"}));
     EXPECT_EQ(Labels(angehoerigeContent), std::vector<std::string>{"Mama"});
     EXPECT_EQ(store.GetString("A_Keys"), "Mama");
+    EXPECT_TRUE(platform.dataDirectory.Exists("Kavelin.png"));
     // Asked once for the installation count and once for the update check.
     EXPECT_EQ(InfoLines(), (std::vector<std::string>{"Internet:False", "Internet:False"}));
 }

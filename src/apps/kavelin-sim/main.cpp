@@ -143,9 +143,12 @@ int Run(const Options& options, const std::filesystem::path& root) {
     if (options.offline)
         platform.reachability.Set(Reachability::NotReachable);
     std::vector<std::string> problems;
-    const auto settings = LoadSettingsFile((root / "settings.ini").string(), problems);
+    auto settings = LoadSettingsFile((root / "settings.ini").string(), problems);
+    ApplyEnvironment(settings);
     for (const auto& problem : problems)
         platform.log.Error(problem);
+    platform.http.SetTimeout(settings.requestTimeoutSeconds);
+    platform.http.SetMaxResponseBytes(settings.maxResponseBytes);
 
     SqliteKeyValueStore store((root / "kavelin.sqlite").string(), platform.log);
     StorageController::Configure(store, platform.dataDirectory, settings);
@@ -154,7 +157,7 @@ int Run(const Options& options, const std::filesystem::path& root) {
         store.Flush();
     }
     auto view = platform.Bind(store);
-    const auto screen = BuildMainScreen(view);
+    const auto screen = BuildMainScreen(view, settings);
 
     int exitCode = 0;
     if (options.listIds) {

@@ -20,22 +20,56 @@ HttpResponse Failure(std::string error) {
     return {true, std::move(error), {}};
 }
 
+std::string ReasonPhrase(int status) {
+    switch (status) {
+    case 400:
+        return "Bad Request";
+    case 401:
+        return "Unauthorized";
+    case 403:
+        return "Forbidden";
+    case 404:
+        return "Not Found";
+    case 413:
+        return "Payload Too Large";
+    case 500:
+        return "Internal Server Error";
+    case 502:
+        return "Bad Gateway";
+    case 503:
+        return "Service Unavailable";
+    default:
+        return "Error " + std::to_string(status);
+    }
+}
+
+bool IsSameOperation(const std::weak_ptr<HttpRequest>& a, const std::weak_ptr<HttpRequest>& b) {
+    return !a.owner_before(b) && !b.owner_before(a);
+}
+
 } // namespace
 
 std::shared_ptr<HttpRequest> SimHttpClient::Get(const std::string& url) {
-    return Issue({"GET", PathOf(url), {}});
+    return Issue(url, {"GET", PathOf(url), {}});
 }
 
 std::shared_ptr<HttpRequest> SimHttpClient::Post(const std::string& url, const Form& form) {
-    return Issue({"POST", PathOf(url), form});
+    return Issue(url, {"POST", PathOf(url), form});
 }
 
 void SimHttpClient::Answer(const std::string& path, std::string body) {
+    programs_[path].status.reset();
     programs_[path].response = HttpResponse{false, {}, std::move(body)};
 }
 
 void SimHttpClient::Fail(const std::string& path, std::string error) {
+    programs_[path].status.reset();
     programs_[path].response = Failure(std::move(error));
+}
+
+void SimHttpClient::FailWithStatus(const std::string& path, int status) {
+    programs_[path].response.reset();
+    programs_[path].status = status;
 }
 
 void SimHttpClient::Hold(const std::string& path) {
@@ -47,11 +81,12 @@ void SimHttpClient::ClearProgram(const std::string& path) {
 }
 
 std::size_t SimHttpClient::Release(const std::string& path) {
-    return CompleteHeldWith(path, [this](const RecordedRequest& request) { return ResponseFor(request); });
+    return CompleteHeldWith(path,
+                            [this](const HeldRequest& held) { return ResponseFor(held.request, held.url); });
 }
 
 std::size_t SimHttpClient::CompleteHeld(const std::string& path, const HttpResponse& response) {
-    return CompleteHeldWith(path, [&response](const RecordedRequest&) { return response; });
+    return CompleteHeldWith(path, [&response](const HeldRequest&) { return response; });
 }
 
 std::size_t SimHttpClient::LiveRequestCount() const {
@@ -59,7 +94,7 @@ std::size_t SimHttpClient::LiveRequestCount() const {
         std::count_if(issued_.begin(), issued_.end(), [](const auto& issued) { return !issued.expired(); }));
 }
 
-std::shared_ptr<HttpRequest> SimHttpClient::Issue(RecordedRequest request) {
+std::shared_ptr<HttpRequest> SimHttpClient::Issue(const std::string& url, RecordedRequest request) {
     requests_.push_back(request);
     auto operation = std::make_shared<HttpRequest>();
     std::erase_if(issued_, [](const auto& issued) { return issued.expired(); });
@@ -70,23 +105,44 @@ std::shared_ptr<HttpRequest> SimHttpClient::Issue(RecordedRequest request) {
         return operation;
     }
     if (auto program = programs_.find(request.path); program != programs_.end() && program->second.hold) {
-        held_[request.path].push_back({operation, std::move(request)});
+        TaskRunner::CallId timeout = 0;
+        if (timeoutSeconds_ > 0)
+            timeout = runner_.CallAfter(
+                timeoutSeconds_,
+                [this, path = request.path, weak = std::weak_ptr(operation)] { TimeOut(path, weak); });
+        held_[request.path].push_back({operation, std::move(request), url, timeout});
         return operation;
     }
-    Deliver(operation, ResponseFor(request));
+    Deliver(operation, ResponseFor(request, url));
     return operation;
 }
 
 void SimHttpClient::Deliver(const std::shared_ptr<HttpRequest>& operation, HttpResponse response) {
-    runner_.CallAfter(0, [weak = std::weak_ptr(operation), response = std::move(response)]() mutable {
-        if (auto wanted = weak.lock())
-            wanted->Complete(std::move(response));
-    });
+    runner_.CallAfter(
+        0, [weak = std::weak_ptr(operation), response = WithinSizeLimit(std::move(response))]() mutable {
+            if (auto wanted = weak.lock())
+                wanted->Complete(std::move(response));
+        });
 }
 
-HttpResponse SimHttpClient::ResponseFor(const RecordedRequest& request) const {
-    if (auto program = programs_.find(request.path); program != programs_.end() && program->second.response)
-        return *program->second.response;
+void SimHttpClient::TimeOut(const std::string& path, const std::weak_ptr<HttpRequest>& operation) {
+    // Taken out before completing: the resumed task may make new requests for the same path.
+    if (auto found = held_.find(path); found != held_.end())
+        std::erase_if(found->second, [&operation](const HeldRequest& held) {
+            return IsSameOperation(held.operation, operation);
+        });
+    if (auto wanted = operation.lock())
+        wanted->Complete(Failure("Operation timed out"));
+}
+
+HttpResponse SimHttpClient::ResponseFor(const RecordedRequest& request, const std::string& url) const {
+    if (auto program = programs_.find(request.path); program != programs_.end()) {
+        if (program->second.response)
+            return *program->second.response;
+        if (program->second.status)
+            return Failure("Error transferring " + url +
+                           " - server replied: " + ReasonPhrase(*program->second.status));
+    }
     if (responder_) {
         if (auto response = responder_(request))
             return std::move(*response);
@@ -94,9 +150,15 @@ HttpResponse SimHttpClient::ResponseFor(const RecordedRequest& request) const {
     return Failure("Host not found");
 }
 
+HttpResponse SimHttpClient::WithinSizeLimit(HttpResponse response) const {
+    if (!response.failed && maxResponseBytes_ > 0 && response.body.size() > maxResponseBytes_)
+        return Failure("Response body larger than " + std::to_string(maxResponseBytes_) + " bytes");
+    return response;
+}
+
 std::size_t
 SimHttpClient::CompleteHeldWith(const std::string& path,
-                                const std::function<HttpResponse(const RecordedRequest&)>& responseFor) {
+                                const std::function<HttpResponse(const HeldRequest&)>& responseFor) {
     auto found = held_.find(path);
     if (found == held_.end())
         return 0;
@@ -104,9 +166,10 @@ SimHttpClient::CompleteHeldWith(const std::string& path,
     auto held = std::move(found->second);
     held_.erase(found);
     std::size_t completed = 0;
-    for (auto& [operation, request] : held) {
-        if (auto wanted = operation.lock()) {
-            wanted->Complete(responseFor(request));
+    for (const auto& each : held) {
+        runner_.Cancel(each.timeout);
+        if (auto wanted = each.operation.lock()) {
+            wanted->Complete(WithinSizeLimit(responseFor(each)));
             ++completed;
         }
     }

@@ -41,6 +41,8 @@ public:
     // A path's program holds until it is cleared and takes precedence over the responder.
     void Answer(const std::string& path, std::string body);
     void Fail(const std::string& path, std::string error);
+    // Fails as a server answering with this status (400 or higher) would, naming the request's URL.
+    void FailWithStatus(const std::string& path, int status);
     // Requests for the path wait until Release or CompleteHeld.
     void Hold(const std::string& path);
     // Drops the path's answer and its hold; requests already held stay held.
@@ -53,24 +55,34 @@ public:
     // Answers the paths without a program; without one, such requests fail as if the host were unknown.
     void SetResponder(Responder responder) { responder_ = std::move(responder); }
 
+    // A held request still unanswered this many seconds after it was made fails; 0 waits for ever.
+    void SetTimeout(double seconds) { timeoutSeconds_ = seconds; }
+    // A body larger than this fails the request; 0 takes any size.
+    void SetMaxResponseBytes(std::size_t bytes) { maxResponseBytes_ = bytes; }
+
     // Requests made by this client that someone still holds, answered or not.
     std::size_t LiveRequestCount() const;
 
 private:
     struct Program {
         std::optional<HttpResponse> response;
+        std::optional<int> status;
         bool hold = false;
     };
     struct HeldRequest {
         std::weak_ptr<HttpRequest> operation;
         RecordedRequest request;
+        std::string url;
+        TaskRunner::CallId timeout = 0;
     };
 
-    std::shared_ptr<HttpRequest> Issue(RecordedRequest request);
+    std::shared_ptr<HttpRequest> Issue(const std::string& url, RecordedRequest request);
     void Deliver(const std::shared_ptr<HttpRequest>& operation, HttpResponse response);
-    HttpResponse ResponseFor(const RecordedRequest& request) const;
+    void TimeOut(const std::string& path, const std::weak_ptr<HttpRequest>& operation);
+    HttpResponse ResponseFor(const RecordedRequest& request, const std::string& url) const;
+    HttpResponse WithinSizeLimit(HttpResponse response) const;
     std::size_t CompleteHeldWith(const std::string& path,
-                                 const std::function<HttpResponse(const RecordedRequest&)>& responseFor);
+                                 const std::function<HttpResponse(const HeldRequest&)>& responseFor);
 
     TaskRunner& runner_;
     const NetworkReachability& reachability_;
@@ -79,4 +91,6 @@ private:
     std::map<std::string, std::vector<HeldRequest>> held_;
     Responder responder_;
     std::vector<std::weak_ptr<HttpRequest>> issued_;
+    double timeoutSeconds_ = 0;
+    std::size_t maxResponseBytes_ = 0;
 };

@@ -8,6 +8,7 @@
 #include "platform/sim/SimInput.h"
 #include "platform/sim/SimLog.h"
 #include "platform/sim/SimOperatingSystem.h"
+#include "platform/sim/SimPictureCodec.h"
 #include "platform/sim/SimRandom.h"
 #include "platform/sim/SimReachability.h"
 #include "platform/sim/SimUrlOpener.h"
@@ -25,8 +26,8 @@ struct SimPlatform {
     SimPlatform(const SimPlatform&) = delete;
     // The view the controllers get, with the store the runner chose.
     Platform Bind(KeyValueStore& store) {
-        return {store,     http,      clock,  timers, dataDirectory, reachability, operatingSystem,
-                urlOpener, lifecycle, random, log,    input,         clock};
+        return {store,    http,      clock,     timers, dataDirectory, reachability, operatingSystem,
+                pictures, urlOpener, lifecycle, random, log,           input,        clock};
     }
     SimPlatform& operator=(const SimPlatform&) = delete;
 
@@ -39,6 +40,7 @@ struct SimPlatform {
     SimUrlOpener urlOpener;
     SimAppLifecycle lifecycle;
     SimOperatingSystem operatingSystem;
+    SimPictureCodec pictures;
     SimRandom random;
     SimInput input;
 };

@@ -155,3 +155,44 @@ TEST_F(SimHttpClientTest, RequestNobodyHoldsIsDropped) {
     kept.reset();
     EXPECT_EQ(platform.http.LiveRequestCount(), 0u);
 }
+
+TEST_F(SimHttpClientTest, AHeldRequestFailsWhenItsTimeOutEndsAndARelease) {
+    const std::string path = "/kavelinapp/Optik.png";
+    platform.http.SetTimeout(30);
+    platform.http.Answer(path, "png bytes");
+    platform.http.Hold(path);
+    const auto stalled = Post(path);
+    platform.clock.advance(10);
+    const auto later = Post(path);
+    platform.clock.advance(19.9);
+    EXPECT_FALSE(stalled->IsDone());
+
+    platform.clock.advance(0.1);
+    ExpectFailure(stalled, "Operation timed out");
+    EXPECT_FALSE(later->IsDone());
+    // A release answers the one still waiting, and cancels its time-out.
+    EXPECT_EQ(platform.http.Release(path), 1u);
+    ExpectBody(later, "png bytes");
+    EXPECT_EQ(platform.clock.PendingCount(), 0u);
+}
+
+TEST_F(SimHttpClientTest, BodiesOverTheSizeLimitAndErrorStatusesFail) {
+    platform.http.SetMaxResponseBytes(4);
+    platform.http.Answer("/kavelinapp/small.txt", "1234");
+    platform.http.Answer("/kavelinapp/large.txt", "12345");
+    platform.http.Answer("/kavelinapp/held.txt", "12345");
+    platform.http.Hold("/kavelinapp/held.txt");
+    platform.http.FailWithStatus("/kavelinapp/missing.txt", 404);
+    const auto small = Post("/kavelinapp/small.txt");
+    const auto large = Post("/kavelinapp/large.txt");
+    const auto held = Post("/kavelinapp/held.txt");
+    const auto missing = Post("/kavelinapp/missing.txt");
+    platform.clock.RunDue();
+    platform.http.Release("/kavelinapp/held.txt");
+
+    ExpectBody(small, "1234");
+    ExpectFailure(large, "Response body larger than 4 bytes");
+    ExpectFailure(held, "Response body larger than 4 bytes");
+    ExpectFailure(missing, "Error transferring https://content.test:8443/kavelinapp/missing.txt - server "
+                           "replied: Not Found");
+}

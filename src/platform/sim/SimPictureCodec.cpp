@@ -1,0 +1,65 @@
+#include "platform/sim/SimPictureCodec.h"
+
+#include <cstdint>
+#include <png.h>
+
+namespace {
+
+// libpng's simplified API reports errors by its return value, never by longjmp into our frames.
+struct ImageGuard {
+    png_image image{};
+    ImageGuard() { image.version = PNG_IMAGE_VERSION; }
+    ImageGuard(const ImageGuard&) = delete;
+    ImageGuard& operator=(const ImageGuard&) = delete;
+    ~ImageGuard() { png_image_free(&image); }
+};
+
+// A small file may claim a huge picture: more pixels than this are refused before any memory is taken.
+constexpr png_uint_32 MaxSide = 8192;
+constexpr std::uint64_t MaxPixels = 4096 * 4096;
+
+bool IsAcceptedSize(std::uint64_t width, std::uint64_t height) {
+    return width > 0 && height > 0 && width <= MaxSide && height <= MaxSide && width * height <= MaxPixels;
+}
+
+} // namespace
+
+std::optional<Picture> SimPictureCodec::DecodePng(std::string_view bytes, std::string name) {
+    ImageGuard guard;
+    auto& image = guard.image;
+    if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size()))
+        return std::nullopt;
+    if (!IsAcceptedSize(image.width, image.height))
+        return std::nullopt;
+    image.format = PNG_FORMAT_RGBA;
+    Picture picture;
+    picture.name = std::move(name);
+    picture.width = static_cast<int>(image.width);
+    picture.height = static_cast<int>(image.height);
+    picture.rgba.resize(PNG_IMAGE_SIZE(image));
+    if (!png_image_finish_read(&image, nullptr, picture.rgba.data(), 0, nullptr))
+        return std::nullopt;
+    return picture;
+}
+
+std::string SimPictureCodec::EncodePng(const Picture& picture) {
+    if (picture.width <= 0 || picture.height <= 0 ||
+        !IsAcceptedSize(static_cast<std::uint64_t>(picture.width),
+                        static_cast<std::uint64_t>(picture.height)))
+        return {};
+    ImageGuard guard;
+    auto& image = guard.image;
+    image.width = static_cast<png_uint_32>(picture.width);
+    image.height = static_cast<png_uint_32>(picture.height);
+    image.format = PNG_FORMAT_RGBA;
+    if (picture.rgba.size() != PNG_IMAGE_SIZE(image))
+        return {};
+    png_alloc_size_t size = 0;
+    if (!png_image_write_to_memory(&image, nullptr, &size, 0, picture.rgba.data(), 0, nullptr))
+        return {};
+    std::string bytes(size, '\0');
+    if (!png_image_write_to_memory(&image, bytes.data(), &size, 0, picture.rgba.data(), 0, nullptr))
+        return {};
+    bytes.resize(size);
+    return bytes;
+}

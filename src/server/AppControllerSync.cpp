@@ -1,0 +1,171 @@
+// AppController's exchange with the content server: the update check with the content download, the
+// banner downloads, the default banner and the installation count.
+#include "events/EventController.h"
+#include "server/ServerProtocol.h"
+#include "shell/AppController.h"
+#include "storage/StorageController.h"
+#include "storage/StoredKeys.h"
+
+#include <string>
+
+namespace {
+
+constexpr std::string_view BannerError = "Error at downloading Werbebanner";
+
+// Banners are waited for in steps of this many seconds while another one is in flight.
+constexpr double BannerPollSeconds = 0.1;
+
+} // namespace
+
+void AppController::SetupConnection() {
+    form = ServerProtocol::CredentialsForm(settings_.uploadCredentials);
+}
+
+void AppController::SetupUploadConnection() {
+    uploadForm = ServerProtocol::CredentialsForm(settings_.uploadCredentials);
+}
+
+void AppController::CheckForUpdate() {
+    tasks_.Start(CheckForUpdateTask());
+}
+
+void AppController::VerifyInstallation() {
+    tasks_.Start(VerifyInstallationTask());
+}
+
+void AppController::DownloadSpecificWerbebanner(const Inserent& inserent) {
+    tasks_.Start(DownloadSpecificWerbebannerTask(inserent));
+}
+
+void AppController::EventController_RegionUpdated() {
+    DownloadWerbebanner();
+}
+
+void AppController::LoadDefaultWerbebanner() {
+    const auto bytes = platform_.pictures.EncodePng(*spriteKavelin);
+    const auto fileName = spriteKavelin->name + ".png";
+    if (bytes.empty() || !platform_.dataDirectory.WriteAtomically(fileName, bytes))
+        platform_.log.Error("Error at writing " + fileName);
+}
+
+RequestTask AppController::CheckForUpdateTask() {
+    auto& store = platform_.store;
+    const HttpResponse updateNumber = co_await PostWithForm(ServerProtocol::UpdateNumberPath);
+    // Compared as text: any difference, a line end too, is new content.
+    if (updateNumber.failed || updateNumber.body == store.GetString(StoredKeys::UpdateNumber, "0")) {
+        EventController::FireOfflineOrNoUpdate();
+        co_return;
+    }
+
+    const HttpResponse regionen = co_await PostWithForm(ServerProtocol::RegionenPath);
+    selectedRegion.reset();
+    if (!regionen.failed) {
+        StorageController::DeleteRegionen();
+        StorageController::CreateRegionen(regionen.body);
+        selectedRegion = StorageController::LoadRegion();
+        // The stored region may be gone from the new list: the first one takes its place.
+        if (const auto all = StorageController::LoadRegionen(); !selectedRegion && !all.empty()) {
+            StorageController::SetRegion(all.front().Id);
+            selectedRegion = StorageController::LoadRegion();
+        }
+        EventController::FireDownloadRegionenFinished();
+    } else {
+        platform_.log.Error("Error at downloading Regionen" + regionen.error);
+    }
+
+    const HttpResponse inserenten = co_await PostWithForm(ServerProtocol::InserentenPath);
+    if (!inserenten.failed) {
+        StorageController::DeleteInserenten();
+        StorageController::CreateInserenten(inserenten.body);
+        EventController::FireDownloadInserentenFinished();
+    } else {
+        platform_.log.Error("Error at downloading Inserenten" + inserenten.error);
+    }
+
+    DownloadWerbebanner();
+    // Flushed with the next change, or when the app quits or goes to the background.
+    store.SetString(StoredKeys::UpdateNumber, updateNumber.body);
+}
+
+void AppController::DownloadWerbebanner() {
+    selectedRegion = StorageController::LoadRegion();
+    if (!selectedRegion)
+        return;
+    for (const auto& inserent : StorageController::LoadInserenten())
+        if (inserent.IdRegion == selectedRegion->Id)
+            DownloadSpecificWerbebanner(inserent);
+}
+
+RequestTask AppController::DownloadSpecificWerbebannerTask(Inserent inserent) {
+    const auto fileName = BannerFileName(inserent);
+    if (!fileName)
+        co_return;
+    while (download && !download->IsDone())
+        co_await Wait{BannerPollSeconds};
+
+    auto request = PostWithForm(ServerProtocol::BannerPath(inserent.Name));
+    download = request;
+    const HttpResponse response = co_await request;
+    if (response.failed) {
+        platform_.log.Error(std::string(BannerError) + response.error);
+        co_return;
+    }
+    // Stored only as a picture this app wrote itself; anything else keeps the file that was there.
+    const auto picture = platform_.pictures.DecodePng(response.body, inserent.Name);
+    if (!picture) {
+        platform_.log.Error(std::string(BannerError) + "Not a readable picture");
+        co_return;
+    }
+    const auto bytes = platform_.pictures.EncodePng(*picture);
+    if (bytes.empty() || !platform_.dataDirectory.WriteAtomically(*fileName, bytes)) {
+        platform_.log.Error(std::string(BannerError) + "Could not store " + *fileName);
+        co_return;
+    }
+    EventController::FireDownloadWerbebannerFinished(inserent);
+}
+
+RequestTask AppController::VerifyInstallationTask() {
+    std::string downloadAmount;
+    {
+        // The task's own request: let go of as soon as its answer is read.
+        const auto request = platform_.http.Get(Url(ServerProtocol::DownloadAmountPath));
+        const HttpResponse response = co_await request;
+        if (response.failed) {
+            platform_.log.Error("Error at downloading DownloadAmount" + response.error);
+            co_return;
+        }
+        downloadAmount = response.body;
+    }
+    if (!downloadAmount.empty())
+        platform_.log.Info("DOWNLOADS" + downloadAmount);
+    const auto counts = ServerProtocol::ParseInstallationCount(downloadAmount);
+    if (!counts)
+        co_return;
+    const auto raised =
+        ServerProtocol::RaiseInstallationCount(*counts, platform_.operatingSystem.Description());
+    if (raised[0] != (*counts)[0])
+        platform_.log.Info("VERIFY 1");
+
+    const auto uploadFields = ServerProtocol::WithAction(uploadForm.value_or(Form{}),
+                                                         ServerProtocol::FormatInstallationCount(raised));
+    const HttpResponse upload =
+        co_await platform_.http.Post(Url(ServerProtocol::UpdateDownloadAmountPath), uploadFields);
+    if (upload.failed) {
+        platform_.log.Info("There was an error saving data: " + upload.error);
+        co_return;
+    }
+    platform_.store.SetInt(StoredKeys::IsDownloadVerified, 1);
+    platform_.store.Flush();
+}
+
+std::shared_ptr<HttpRequest> AppController::PostWithForm(std::string_view path) {
+    return platform_.http.Post(Url(path), form.value_or(Form{}));
+}
+
+std::string AppController::Url(std::string_view path) const {
+    std::string_view base = settings_.contentServerBaseUrl;
+    // Every path begins with "/", so a base written with a final "/" would double it.
+    while (!base.empty() && base.back() == '/')
+        base.remove_suffix(1);
+    return std::string(base) + std::string(path);
+}
