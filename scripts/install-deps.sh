@@ -11,7 +11,6 @@ packages=(
     libgtest-dev
     libbenchmark-dev
     libcpp-httplib-dev
-    libpng-dev
     pkg-config
     qt6-base-dev
 )
