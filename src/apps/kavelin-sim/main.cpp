@@ -1,6 +1,7 @@
 // kavelin-sim: the whole app on the deterministic platform and virtual time. It starts the main
 // screen on a data folder (a first start when the folder is new), then lists the widget ids, runs a
 // scenario script, or prints the stored lists.
+#include "ContentResponder.h"
 #include "automation/ScenarioRunner.h"
 #include "automation/SimScenarioHost.h"
 #include "platform/sim/SimPlatform.h"
@@ -25,6 +26,8 @@ namespace {
 struct Options {
     std::optional<std::filesystem::path> dataDirectory;
     std::optional<std::filesystem::path> script;
+    std::optional<std::filesystem::path> content;
+    std::optional<std::string> osDescription;
     bool offline = false;
     bool termsAccepted = false;
     bool listIds = false;
@@ -32,10 +35,13 @@ struct Options {
 };
 
 constexpr std::string_view kUsage =
-    "usage: kavelin-sim [--data-dir DIR] [--offline] [--terms-accepted] [--list-ids | --script FILE | "
+    "usage: kavelin-sim [--data-dir DIR] [--offline] [--content DIR] [--os-description TEXT] "
+    "[--terms-accepted] [--list-ids | --script FILE | "
     "--print-lists]\n"
     "  --data-dir DIR     keep the store and the files in DIR (a new folder is a first start)\n"
     "  --offline          start without network\n"
+    "  --content DIR      answer the app's requests with the content server's handler over DIR\n"
+    "  --os-description TEXT  the operating system the app reports (for the installation count)\n"
     "  --terms-accepted   start as if the terms of use had been accepted before\n"
     "  --list-ids         print every widget id with its kind and exit\n"
     "  --script FILE      run a scenario script; exit code 1 when it fails\n"
@@ -50,6 +56,10 @@ std::optional<Options> ParseOptions(int argc, char** argv) {
             options.dataDirectory = std::filesystem::path(arguments[++i]);
         else if (arguments[i] == "--script" && hasValue)
             options.script = std::filesystem::path(arguments[++i]);
+        else if (arguments[i] == "--content" && hasValue)
+            options.content = std::filesystem::path(arguments[++i]);
+        else if (arguments[i] == "--os-description" && hasValue)
+            options.osDescription = std::string(arguments[++i]);
         else if (arguments[i] == "--offline")
             options.offline = true;
         else if (arguments[i] == "--terms-accepted")
@@ -149,6 +159,15 @@ int Run(const Options& options, const std::filesystem::path& root) {
         platform.log.Error(problem);
     platform.http.SetTimeout(settings.requestTimeoutSeconds);
     platform.http.SetMaxResponseBytes(settings.maxResponseBytes);
+    if (options.osDescription)
+        platform.operatingSystem.SetDescription(*options.osDescription);
+    // The in-process server knows the same credentials as the app, as a configured server would.
+    std::optional<ContentHandler> content;
+    if (options.content) {
+        content.emplace(*options.content, ServerCredentials{settings.uploadCredentials.username,
+                                                            settings.uploadCredentials.password});
+        platform.http.SetResponder(ContentResponder(*content, settings.contentServerBaseUrl));
+    }
 
     SqliteKeyValueStore store((root / "kavelin.sqlite").string(), platform.log);
     StorageController::Configure(store, platform.dataDirectory, settings);

@@ -1,0 +1,90 @@
+#!/usr/bin/env bash
+# Starts of kavelin-sim against the content server's handler in process, on demo content that each
+# case changes as a server operator would. Usage: online.sh KAVELIN_SIM KAVELIN_CONTENTSERVER CASE
+set -euo pipefail
+sim="$1"
+server="$2"
+case_name="$3"
+script="$(cd "$(dirname "$0")" && pwd)/started.scenario"
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+cd "$work"
+export KAVELIN_UPLOAD_PASSWORD="scenario-$RANDOM$RANDOM"
+content="$work/content/kavelinapp"
+"$server" --seed "$work/content" >/dev/null
+
+start() { # starts the app on the data folder with the content, then keeps its state in state.json
+    "$sim" --data-dir "$work/data" --content "$work/content" --terms-accepted "$@" --script "$script"
+}
+fail() {
+    echo "$case_name: $*" >&2
+    exit 1
+}
+requested() { grep -c "\"POST\", \"$1\"\|\"GET\", \"$1\"" state.json || true; }
+stored() { grep -F "\"$1\": " state.json | head -n 1 | sed 's/^ *"[^"]*": //; s/,$//'; }
+banner() { [ -f "$work/data/data/$1.png" ]; }
+
+case "$case_name" in
+first-start)
+    # Regions, advertisers and the selected region's banners; the installation counted once.
+    start --os-description "Android 14"
+    [ "$(stored UpdateNumber)" = '"1"' ] || fail "update number $(stored UpdateNumber)"
+    [ "$(stored IsDownloadVerified)" = 1 ] || fail "installation not counted"
+    [ "$(cat "$content/downloadamount.txt")" = "1,0,0" ] || fail "server count $(cat "$content/downloadamount.txt")"
+    for name in "Kavelin" "Musterbäckerei Gmunden" "Beispiel-Optik Gmunden" "Tischlerei Muster Gmunden"; do
+        banner "$name" || fail "no banner $name"
+    done
+    if banner "Musterbäckerei Wels"; then fail "a banner of another region was fetched"; fi
+    # The second start with the same update number fetches nothing and counts nothing again.
+    start --os-description "Android 14"
+    [ "$(requested /kavelinapp/regionen.txt)" = 0 ] || fail "regions fetched again"
+    [ "$(requested /kavelinapp/downloadamount.txt)" = 0 ] || fail "installation counted again"
+    [ "$(cat "$content/downloadamount.txt")" = "1,0,0" ] || fail "server count changed"
+    ;;
+failing-regions)
+    # A new update number whose region download fails: advertisers and the number are stored anyway.
+    start
+    printf 2 > "$content/updatenumber.txt"
+    rm "$content/regionen.txt"
+    printf "%s" "1,5,Kavelin,00442079460000,https://www.kavelin.example;20,5,Neu Gmunden,00442079460020,https://www.example.org/neu;" \
+        > "$content/inserenten.txt"
+    cp "$content/Kavelin.png" "$content/Neu Gmunden.png"
+    start
+    [ "$(stored UpdateNumber)" = '"2"' ] || fail "update number $(stored UpdateNumber)"
+    grep -q '"error", "Error at downloading Regionen' state.json || fail "no log line for the regions"
+    grep -q 'Neu Gmunden' state.json || fail "new advertisers not stored"
+    banner "Neu Gmunden" || fail "no banner for the new advertiser"
+    if banner "Musterbäckerei Gmunden"; then fail "banner of a removed advertiser kept"; fi
+    ;;
+region-gone)
+    # A new region list without the stored region selects its first region.
+    start
+    printf 2 > "$content/updatenumber.txt"
+    printf "%s" "1,Stadt Salzburg und angrenzende Gemeinden;2,Oberndorf und Umgebung" > "$content/regionen.txt"
+    start
+    [ "$(stored Region)" = '"1"' ] || fail "selected region $(stored Region)"
+    banner "Musterbäckerei Salzburg" || fail "the new region's banners were not fetched"
+    ;;
+count-retried)
+    # A failed count download posts nothing; the next start counts the installation.
+    mv "$content/downloadamount.txt" "$work/downloadamount.txt"
+    start --os-description "iPhone OS 17"
+    [ "$(stored IsDownloadVerified)" = "" ] || fail "counted without a count"
+    [ "$(requested /kavelinapp/updatedownloadamount.php)" = 0 ] || fail "posted without a count"
+    printf "7,2,1" > "$content/downloadamount.txt"
+    start --os-description "iPhone OS 17"
+    [ "$(stored IsDownloadVerified)" = 1 ] || fail "not counted on the second start"
+    [ "$(cat "$content/downloadamount.txt")" = "7,3,1" ] || fail "server count $(cat "$content/downloadamount.txt")"
+    ;;
+failing-banner)
+    # A banner the server does not have fails alone; the other banners still arrive.
+    rm "$content/Beispiel-Optik Gmunden.png"
+    start
+    grep -q '"error", "Error at downloading Werbebanner' state.json || fail "no log line for the banner"
+    banner "Musterbäckerei Gmunden" || fail "banner before the failing one missing"
+    banner "Tischlerei Muster Gmunden" || fail "banner after the failing one missing"
+    ;;
+*)
+    fail "unknown case"
+    ;;
+esac
