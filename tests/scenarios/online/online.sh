@@ -5,7 +5,10 @@ set -euo pipefail
 sim="$1"
 server="$2"
 case_name="$3"
-script="$(cd "$(dirname "$0")" && pwd)/started.scenario"
+here="$(cd "$(dirname "$0")" && pwd)"
+# A case may bring its own script; the others let the start run its course and keep the state.
+script="$here/started.scenario"
+[ -f "$here/$3.scenario" ] && script="$here/$3.scenario"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 cd "$work"
@@ -83,6 +86,14 @@ failing-banner)
     grep -q '"error", "Error at downloading Werbebanner' state.json || fail "no log line for the banner"
     banner "Musterbäckerei Gmunden" || fail "banner before the failing one missing"
     banner "Tischlerei Muster Gmunden" || fail "banner after the failing one missing"
+    ;;
+stalled-banner)
+    start
+    banner "Kavelin" || fail "banner before the stalled one missing"
+    banner "Tischlerei Muster Gmunden" || fail "banner after the stalled one missing"
+    if banner "Beispiel-Optik Gmunden"; then fail "stalled banner stored"; fi
+    grep -q '"error", "Error at downloading WerbebannerOperation timed out"' state.json || fail "no time-out logged"
+    grep -q '"error", "Error at downloading WerbebannerConnection refused"' state.json || fail "no failure logged"
     ;;
 *)
     fail "unknown case"
