@@ -8,6 +8,7 @@
 #include <QImageWriter>
 #include <gtest/gtest.h>
 #include <string>
+#include <utility>
 
 namespace {
 
