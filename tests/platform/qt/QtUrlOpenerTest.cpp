@@ -18,10 +18,12 @@ public:
     SystemHandlers() {
         QDesktopServices::setUrlHandler("tel", this, "Open");
         QDesktopServices::setUrlHandler("https", this, "Open");
+        QDesktopServices::setUrlHandler("http", this, "Open");
     }
     ~SystemHandlers() override {
         QDesktopServices::unsetUrlHandler("tel");
         QDesktopServices::unsetUrlHandler("https");
+        QDesktopServices::unsetUrlHandler("http");
     }
     SystemHandlers(const SystemHandlers&) = delete;
     SystemHandlers& operator=(const SystemHandlers&) = delete;
@@ -44,12 +46,16 @@ TEST(QtUrlOpener, HandsTheAddressToTheSystemAndOnlyLogsWhatNothingCanOpen) {
     opener.OpenUrl("tel://01234567");
     opener.OpenUrl("tel://+43 664 123/45#6");
     opener.OpenUrl("https://www.example.at/kontakt?id=7");
-    opener.OpenUrl("http://[::1");
+    opener.OpenUrl("www.example.at");
+    // Broken addresses.
+    opener.OpenUrl("ftp://[::1");
+    opener.OpenUrl("");
 
     EXPECT_EQ(system.opened,
               (std::vector<std::string>{"tel:144", "tel:01234567", "tel:+43%20664%20123/45%236",
-                                        "https://www.example.at/kontakt?id=7"}));
-    EXPECT_EQ(log.Lines(), (std::vector<LogLine>{{"info", "Could not open http://[::1"}}));
+                                        "https://www.example.at/kontakt?id=7", "http://www.example.at"}));
+    EXPECT_EQ(log.Lines(),
+              (std::vector<LogLine>{{"info", "Could not open ftp://[::1"}, {"info", "Could not open "}}));
 }
 
 #include "QtUrlOpenerTest.moc"
