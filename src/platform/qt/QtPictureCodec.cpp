@@ -5,8 +5,10 @@
 #include <QImage>
 #include <QImageReader>
 #include <QImageWriter>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <utility>
 
 namespace {
 
