@@ -1,0 +1,70 @@
+#include "platform/qt/QtPictureCodec.h"
+
+#include <QBuffer>
+#include <QByteArray>
+#include <QImage>
+#include <QImageReader>
+#include <QImageWriter>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <utility>
+
+namespace {
+
+// A small file may claim a huge picture: more pixels than this are refused before any memory is taken.
+constexpr int MaxSide = 8192;
+constexpr std::int64_t MaxPixels = 4096 * 4096;
+
+bool IsAcceptedSize(int width, int height) {
+    return width > 0 && height > 0 && width <= MaxSide && height <= MaxSide &&
+           std::int64_t{width} * height <= MaxPixels;
+}
+
+std::size_t RowBytes(int width) {
+    return static_cast<std::size_t>(width) * 4;
+}
+
+} // namespace
+
+std::optional<Picture> QtPictureCodec::DecodePng(std::string_view bytes, std::string name) {
+    QByteArray data = QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size()));
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, "PNG");
+    // Only the header is read here.
+    const QSize claimed = reader.size();
+    if (!IsAcceptedSize(claimed.width(), claimed.height()))
+        return std::nullopt;
+    const QImage decoded = reader.read();
+    if (decoded.isNull() || decoded.size() != claimed)
+        return std::nullopt;
+    const QImage rgba = decoded.convertToFormat(QImage::Format_RGBA8888);
+    Picture picture;
+    picture.name = std::move(name);
+    picture.width = rgba.width();
+    picture.height = rgba.height();
+    const std::size_t rowBytes = RowBytes(rgba.width());
+    picture.rgba.resize(rowBytes * static_cast<std::size_t>(rgba.height()));
+    // QImage may pad its rows; the picture's rows follow each other without a gap.
+    for (int row = 0; row < rgba.height(); ++row)
+        std::memcpy(picture.rgba.data() + rowBytes * static_cast<std::size_t>(row), rgba.constScanLine(row),
+                    rowBytes);
+    return picture;
+}
+
+std::string QtPictureCodec::EncodePng(const Picture& picture) {
+    if (!IsAcceptedSize(picture.width, picture.height) ||
+        picture.rgba.size() != RowBytes(picture.width) * static_cast<std::size_t>(picture.height))
+        return {};
+    // Wraps the pixels without copying them; the image lives only while they do.
+    const QImage image(picture.rgba.data(), picture.width, picture.height,
+                       static_cast<qsizetype>(RowBytes(picture.width)), QImage::Format_RGBA8888);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "PNG");
+    if (!writer.write(image))
+        return {};
+    return png.toStdString();
+}

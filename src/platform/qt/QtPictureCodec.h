@@ -1,0 +1,12 @@
+#pragma once
+
+#include "platform/PictureCodec.h"
+
+// PNG through QImage, with the same limits as the deterministic platform's codec.
+class QtPictureCodec : public PictureCodec {
+public:
+    // Any colour type and bit depth comes out as 8-bit RGBA.
+    std::optional<Picture> DecodePng(std::string_view bytes, std::string name) override;
+    // Empty when the picture's pixels do not match its size.
+    std::string EncodePng(const Picture& picture) override;
+};
