@@ -17,6 +17,13 @@ struct Picture {
 
 using PictureRef = std::shared_ptr<const Picture>;
 
+// A small file may claim a huge picture: codecs refuse larger ones before any memory is taken.
+inline bool IsAcceptedPictureSize(long long width, long long height) {
+    constexpr long long maxSide = 8192;
+    constexpr long long maxPixels = 4096LL * 4096;
+    return width > 0 && height > 0 && width <= maxSide && height <= maxSide && width * height <= maxPixels;
+}
+
 class PictureCodec {
 public:
     virtual ~PictureCodec() = default;

@@ -12,14 +12,6 @@
 
 namespace {
 
-// A small file may claim a huge picture: more pixels than this are refused before any memory is taken.
-constexpr int MaxSide = 8192;
-constexpr std::int64_t MaxPixels = 4096 * 4096;
-
-bool IsAcceptedSize(int width, int height) {
-    return width > 0 && height > 0 && width <= MaxSide && height <= MaxSide &&
-           std::int64_t{width} * height <= MaxPixels;
-}
 
 std::size_t RowBytes(int width) {
     return static_cast<std::size_t>(width) * 4;
@@ -34,7 +26,7 @@ std::optional<Picture> QtPictureCodec::DecodePng(std::string_view bytes, std::st
     QImageReader reader(&buffer, "PNG");
     // Only the header is read here.
     const QSize claimed = reader.size();
-    if (!IsAcceptedSize(claimed.width(), claimed.height()))
+    if (!IsAcceptedPictureSize(claimed.width(), claimed.height()))
         return std::nullopt;
     const QImage decoded = reader.read();
     if (decoded.isNull() || decoded.size() != claimed)
@@ -54,7 +46,7 @@ std::optional<Picture> QtPictureCodec::DecodePng(std::string_view bytes, std::st
 }
 
 std::string QtPictureCodec::EncodePng(const Picture& picture) {
-    if (!IsAcceptedSize(picture.width, picture.height) ||
+    if (!IsAcceptedPictureSize(picture.width, picture.height) ||
         picture.rgba.size() != RowBytes(picture.width) * static_cast<std::size_t>(picture.height))
         return {};
     // Wraps the pixels without copying them; the image lives only while they do.

@@ -14,13 +14,6 @@ struct ImageGuard {
     ~ImageGuard() { png_image_free(&image); }
 };
 
-// A small file may claim a huge picture: more pixels than this are refused before any memory is taken.
-constexpr png_uint_32 MaxSide = 8192;
-constexpr std::uint64_t MaxPixels = 4096 * 4096;
-
-bool IsAcceptedSize(std::uint64_t width, std::uint64_t height) {
-    return width > 0 && height > 0 && width <= MaxSide && height <= MaxSide && width * height <= MaxPixels;
-}
 
 } // namespace
 
@@ -29,7 +22,7 @@ std::optional<Picture> SimPictureCodec::DecodePng(std::string_view bytes, std::s
     auto& image = guard.image;
     if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size()))
         return std::nullopt;
-    if (!IsAcceptedSize(image.width, image.height))
+    if (!IsAcceptedPictureSize(image.width, image.height))
         return std::nullopt;
     image.format = PNG_FORMAT_RGBA;
     Picture picture;
@@ -44,7 +37,7 @@ std::optional<Picture> SimPictureCodec::DecodePng(std::string_view bytes, std::s
 
 std::string SimPictureCodec::EncodePng(const Picture& picture) {
     if (picture.width <= 0 || picture.height <= 0 ||
-        !IsAcceptedSize(static_cast<std::uint64_t>(picture.width),
+        !IsAcceptedPictureSize(static_cast<std::uint64_t>(picture.width),
                         static_cast<std::uint64_t>(picture.height)))
         return {};
     ImageGuard guard;
