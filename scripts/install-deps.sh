@@ -13,6 +13,9 @@ packages=(
     libcpp-httplib-dev
     pkg-config
     qt6-base-dev
+    qt6-declarative-dev
+    qml6-module-qtqml
+    qml6-module-qtqml-models
 )
 
 missing=()

@@ -21,7 +21,7 @@ public:
         , kind_(kind) {}
     Node(const Node&) = delete;
     Node& operator=(const Node&) = delete;
-    virtual ~Node() = default;
+    virtual ~Node() { destroyed_.Notify(); }
 
     Kind GetKind() const { return kind_; }
     static std::string_view KindName(Kind kind);
@@ -63,6 +63,8 @@ public:
     void SetScale(Vector3 scale);
 
     Notifier<>& Changed() { return changed_; }
+    // The node is being deleted, before its children are: whoever follows it lets go and reads it no more.
+    Notifier<>& Destroyed() { return destroyed_; }
 
 protected:
     void NotifyChanged() { changed_.Notify(); }
@@ -86,4 +88,5 @@ private:
     bool active_ = true;
     RectTransform rect_;
     Notifier<> changed_;
+    Notifier<> destroyed_;
 };

@@ -78,4 +78,15 @@ TEST(Widgets, EntriesAreNamedByTheirContainerAndFoundAgain) {
     EXPECT_EQ(changes, 2);
 }
 
+TEST(Widgets, DestroyedFiresOutOfTheListAndBeforeTheChildrenGo) {
+    Node content("Content");
+    auto* entry = content.AppendChild(MakeListEntry("Mama"));
+    std::vector<std::string> destroyed;
+    entry->Destroyed().Add(
+        [&] { destroyed.push_back("Mama, " + std::to_string(content.ChildCount()) + " left"); });
+    ListEntryLabel(*entry)->Destroyed().Add([&] { destroyed.push_back("Text"); });
+    content.DestroyChild(entry);
+    EXPECT_EQ(destroyed, (std::vector<std::string>{"Mama, 0 left", "Text"}));
+}
+
 } // namespace

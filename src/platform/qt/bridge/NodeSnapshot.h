@@ -1,0 +1,34 @@
+#pragma once
+
+#include "platform/widgets/Node.h"
+
+#include <QColor>
+#include <QSizeF>
+#include <QString>
+#include <QStringList>
+#include <QVector3D>
+
+// Every property a proxy reports, in Qt's types and named as in the state dump. A property that the
+// node's kind lacks keeps its empty value, and a default snapshot is what a destroyed node reads as.
+struct NodeSnapshot {
+    bool valid = false;
+    QString id;
+    QString kind;
+    QString name;
+    bool active = false;
+    QSizeF size{0, 0};
+    QVector3D position;
+    QVector3D scale;
+    QString text;
+    QColor color;
+    bool interactable = false;
+    QString state;
+    QStringList triggers;
+    QString picture;
+    QStringList options;
+    int value = 0;
+    bool isOn = false;
+    double alpha = 0;
+};
+
+NodeSnapshot SnapshotOf(const Node& node);
