@@ -16,6 +16,13 @@ packages=(
     qt6-declarative-dev
     qml6-module-qtqml
     qml6-module-qtqml-models
+    qml6-module-qtquick
+    qml6-module-qtquick-controls
+    qml6-module-qtquick-layouts
+    qml6-module-qtquick-templates
+    qml6-module-qtquick-window
+    qml6-module-qtqml-workerscript
+    libqt6svg6
 )
 
 missing=()

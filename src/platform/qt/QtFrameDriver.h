@@ -17,10 +17,10 @@ public:
 
     // One frame as soon as the event loop gets to it.
     void RequestFrame();
-
-private:
+    // One frame now: the first frame of the app, and the frames a script drives.
     void RunFrame();
 
+private:
     QtFrameClock& clock_;
     QtInput& input_;
     std::function<void()> tickScreen_;

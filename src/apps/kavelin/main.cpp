@@ -1,0 +1,175 @@
+// kavelin: the app in its Qt Quick window on the real platform and the SQLite store, or driven from
+// a scenario script (also offscreen).
+#include "AppControls.h"
+#include "AppOptions.h"
+#include "QmlInput.h"
+#include "QtScenarioHost.h"
+#include "automation/ScenarioRunner.h"
+#include "platform/Platform.h"
+#include "platform/TimerService.h"
+#include "platform/qt/QtAppLifecycle.h"
+#include "platform/qt/QtFrameClock.h"
+#include "platform/qt/QtFrameDriver.h"
+#include "platform/qt/QtHttpClient.h"
+#include "platform/qt/QtInput.h"
+#include "platform/qt/QtLog.h"
+#include "platform/qt/QtOperatingSystem.h"
+#include "platform/qt/QtPictureCodec.h"
+#include "platform/qt/QtReachability.h"
+#include "platform/qt/QtTaskRunner.h"
+#include "platform/qt/QtUrlOpener.h"
+#include "platform/qt/bridge/WidgetBridge.h"
+#include "platform/sim/SimDataDirectory.h"
+#include "platform/sim/SimRandom.h"
+#include "platform/sqlite/SqliteKeyValueStore.h"
+#include "screen/MainScreen.h"
+#include "settings/Settings.h"
+#include "storage/StorageController.h"
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QQmlApplicationEngine>
+#include <QQmlContext>
+#include <QQuickWindow>
+#include <QStandardPaths>
+#include <QtQml/qqmlextensionplugin.h>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <random>
+#include <sstream>
+
+Q_IMPORT_QML_PLUGIN(Kavelin_UiPlugin)
+
+namespace {
+
+std::optional<std::string> ReadFile(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file)
+        return std::nullopt;
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+std::filesystem::path DataFolder(const AppOptions& options) {
+    if (options.dataDirectory)
+        return *options.dataDirectory;
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString();
+}
+
+// The whole app on the data folder: the store and the files as kavelin-sim keeps them, so both
+// runners can start on the same folder.
+int Run(const AppOptions& options, const std::filesystem::path& root) {
+    std::error_code ignored;
+    std::filesystem::create_directories(root / "data", ignored);
+    QtLog log;
+    std::vector<std::string> problems;
+    auto settings = LoadSettingsFile((root / "settings.ini").string(), problems);
+    ApplyEnvironment(settings);
+    if (options.serverUrl)
+        settings.contentServerBaseUrl = *options.serverUrl;
+    for (const auto& problem : problems)
+        log.Error(problem);
+
+    QtTaskRunner tasks;
+    TimerService timers(tasks);
+    QtHttpClient http(settings.requestTimeoutSeconds, settings.maxResponseBytes);
+    QtReachability reachability;
+    SimDataDirectory dataDirectory(tasks, root / "data");
+    SqliteKeyValueStore store((root / "kavelin.sqlite").string(), log);
+    QtOperatingSystem operatingSystem;
+    QtPictureCodec pictures;
+    QtUrlOpener urlOpener(log);
+    QtAppLifecycle lifecycle(store);
+    SimRandom random(std::random_device{}());
+    QtInput input;
+    QtFrameClock frameClock;
+    Platform platform{store,    http,      tasks,     timers, dataDirectory, reachability, operatingSystem,
+                      pictures, urlOpener, lifecycle, random, log,           input,        frameClock};
+
+    StorageController::Configure(store, dataDirectory, settings);
+    const auto screen = BuildMainScreen(platform, settings);
+    // A frame runs only when input came; the driver listens to the input by itself.
+    QtFrameDriver frames(frameClock, input, [&screen] { screen->Tick(); });
+    WidgetBridge bridge(*screen);
+    bridge.SetOnInput([&frames] { frames.RequestFrame(); });
+    const AppControls controls{[&input](const Touch& touch) {
+                                   switch (touch.phase) {
+                                   case TouchPhase::Began:
+                                       input.TouchBegan(touch.x, touch.y);
+                                       break;
+                                   case TouchPhase::Moved:
+                                   case TouchPhase::Stationary:
+                                       input.TouchMoved(touch.x, touch.y);
+                                       break;
+                                   case TouchPhase::Ended:
+                                       input.TouchEnded(touch.x, touch.y);
+                                       break;
+                                   case TouchPhase::Canceled:
+                                       input.TouchCanceled();
+                                       break;
+                                   }
+                               },
+                               [&input] { input.BackPressed(); }, [&frames] { frames.RunFrame(); }};
+    QmlInput qmlInput(controls);
+
+    screen->Start();
+    frames.RunFrame();
+    QQmlApplicationEngine engine;
+    engine.rootContext()->setContextProperty("bridge", &bridge);
+    engine.rootContext()->setContextProperty("appInput", &qmlInput);
+    engine.load(QUrl("qrc:/Kavelin/Ui/Main.qml"));
+    auto* window =
+        engine.rootObjects().isEmpty() ? nullptr : qobject_cast<QQuickWindow*>(engine.rootObjects().first());
+    if (!window) {
+        log.Error("the main window could not be created");
+        return 1;
+    }
+    lifecycle.SetWindow(window);
+
+    int exitCode = 0;
+    if (options.script) {
+        const auto text = ReadFile(*options.script);
+        if (!text) {
+            std::cerr << "kavelin: cannot read " << *options.script << "\n";
+            return 2;
+        }
+        QtScenarioHost host(*screen, store, controls, *window);
+        host.RunFrame();
+        const auto result = ScenarioRunner(host).Run(ParseScenario(*text));
+        for (const auto& message : result.messages)
+            std::cerr << std::filesystem::path(*options.script).filename().string() << ": " << message
+                      << "\n";
+        exitCode = result.exitCode;
+    } else {
+        exitCode = QGuiApplication::exec();
+    }
+    store.Flush();
+    StorageController::Reset();
+    return exitCode;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const auto options = ParseAppOptions(argc, argv);
+    if (!options) {
+        std::cerr << AppUsage;
+        return 2;
+    }
+#if defined(Q_OS_LINUX) && !defined(Q_OS_ANDROID)
+    if (const auto message = MissingDisplayMessage([](const char* name) -> std::optional<std::string> {
+            const char* value = std::getenv(name);
+            return value ? std::optional<std::string>(value) : std::nullopt;
+        })) {
+        std::cerr << *message << "\n";
+        return 1;
+    }
+#endif
+    QGuiApplication application(argc, argv);
+    QGuiApplication::setApplicationName("kavelin");
+    QGuiApplication::setOrganizationName("Kavelin");
+    return Run(*options, DataFolder(*options));
+}

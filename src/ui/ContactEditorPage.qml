@@ -1,0 +1,66 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+
+// Adding or editing an entry of Angehörige or Sonstige; `panel` is the Panel's id.
+PageFrame {
+    id: page
+
+    required property string panel
+    property bool withTemplate: false
+    property bool withWebsite: false
+    readonly property var speichernLabel: bridge.node(panel + "/txtSpeichern")
+
+    Flickable {
+        anchors.fill: parent
+        contentHeight: fields.implicitHeight
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+
+        ColumnLayout {
+            id: fields
+            width: parent.width
+            spacing: Theme.margin
+            ModelComboBox {
+                visible: page.withTemplate
+                widgetId: page.panel + "/dropDownVorlage"
+                label: "Vorlage"
+                Layout.fillWidth: true
+            }
+            ModelTextField {
+                widgetId: page.panel + "/txtName"
+                label: "Name"
+                Layout.fillWidth: true
+            }
+            ModelTextField {
+                widgetId: page.panel + "/txtTelefonnummer"
+                label: "Telefonnummer"
+                inputMethodHints: Qt.ImhDialableCharactersOnly
+                Layout.fillWidth: true
+            }
+            ModelTextField {
+                visible: page.withWebsite
+                widgetId: page.panel + "/txtWebseite"
+                label: "Webseite"
+                inputMethodHints: Qt.ImhUrlCharactersOnly
+                Layout.fillWidth: true
+            }
+            ModelLabel {
+                widgetId: page.panel + "/txtHinweis"
+                color: Theme.red
+                Layout.fillWidth: true
+            }
+            ModelButton {
+                widgetId: page.panel + "/btnSpeichern"
+                text: page.speichernLabel ? page.speichernLabel.text : ""
+                Layout.fillWidth: true
+            }
+            ModelButton {
+                widgetId: page.panel + "/btnAbbrechen"
+                text: "Abbrechen"
+                tint: Theme.ink
+                Layout.fillWidth: true
+            }
+        }
+    }
+}

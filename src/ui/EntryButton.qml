@@ -1,0 +1,46 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+
+// A list entry of the model: its label (child 0) beside its picture (child 1).
+ItemDelegate {
+    id: entry
+
+    required property string widgetId
+    readonly property var node: bridge.node(widgetId)
+    readonly property var label: bridge.node(widgetId + "/Text")
+
+    objectName: widgetId
+    visible: node ? node.active : false
+    enabled: node ? node.interactable : false
+    implicitHeight: Theme.touchHeight + 40
+    text: label ? label.text : ""
+    Accessible.name: text
+    onClicked: node.click()
+
+    contentItem: RowLayout {
+        spacing: Theme.margin
+        ModelImage {
+            widgetId: entry.widgetId + "/Icon"
+            description: entry.text
+            Layout.preferredWidth: Theme.touchHeight
+            Layout.preferredHeight: Theme.touchHeight
+        }
+        Text {
+            text: entry.text
+            color: Theme.ink
+            font.pixelSize: Theme.titleFontSize
+            elide: Text.ElideRight
+            Layout.fillWidth: true
+        }
+    }
+    background: Rectangle {
+        color: entry.down ? Theme.shade : Theme.paper
+        Rectangle {
+            anchors.bottom: parent.bottom
+            width: parent.width
+            height: 3
+            color: Theme.shade
+        }
+    }
+}

@@ -1,0 +1,30 @@
+import QtQuick
+import QtQuick.Controls.Basic
+
+// A list the user keeps: one entry per child of its container, and the label for an empty list.
+Item {
+    id: list
+
+    required property string containerId
+    required property string emptyLabelId
+    readonly property var container: bridge.node(containerId)
+
+    ListView {
+        objectName: list.containerId
+        anchors.fill: parent
+        clip: true
+        model: list.container ? list.container.children : null
+        delegate: EntryButton {
+            required property string nodeId
+            widgetId: nodeId
+            width: ListView.view.width
+        }
+        ScrollIndicator.vertical: ScrollIndicator {}
+    }
+    ModelLabel {
+        widgetId: list.emptyLabelId
+        anchors.centerIn: parent
+        width: parent.width - 2 * Theme.margin
+        horizontalAlignment: Text.AlignHCenter
+    }
+}

@@ -1,0 +1,126 @@
+import QtQuick
+import QtQuick.Window
+
+// The app window: the reference canvas scaled to fit, every Panel of the screen on it, and the
+// touches and the back key passed on to the model.
+Window {
+    id: window
+
+    width: 450
+    height: 800
+    visible: true
+    title: "Kavelin"
+    color: "#000000"
+
+    Shortcut {
+        sequences: ["Esc", "Back"]
+        onActivated: appInput.back()
+    }
+
+    Item {
+        id: canvas
+
+        readonly property real fit: Math.min(window.width / Theme.canvasWidth, window.height / Theme.canvasHeight)
+
+        width: Theme.canvasWidth
+        height: Theme.canvasHeight
+        x: (window.width - width * fit) / 2
+        y: (window.height - height * fit) / 2
+        scale: fit
+        transformOrigin: Item.TopLeft
+        clip: true
+
+        // Passive: the controls underneath still get their presses; the model sees every touch.
+        PointHandler {
+            id: touch
+            property point last
+            onActiveChanged: {
+                if (active) {
+                    last = point.position;
+                    appInput.touchBegan(last.x, last.y);
+                } else {
+                    appInput.touchEnded(last.x, last.y);
+                }
+            }
+            onPointChanged: {
+                if (active && point.position !== last) {
+                    last = point.position;
+                    appInput.touchMoved(last.x, last.y);
+                }
+            }
+        }
+
+        ModelPanel { panelId: "Main"; page: MainPage {} }
+        ModelPanel { panelId: "NotrufeDetails"; page: NotrufeDetailsPage {} }
+        ModelPanel { panelId: "ErsteHilfe"; page: ErsteHilfePage {} }
+        ModelPanel { panelId: "ListeAuswaehlen"; page: ListeAuswaehlenPage {} }
+        ModelPanel {
+            panelId: "AngehoerigenHinzufuegen"
+            page: ContactEditorPage { panel: "AngehoerigenHinzufuegen"; title: "Angehörigen hinzufügen" }
+        }
+        ModelPanel {
+            panelId: "AngehoerigenBearbeiten"
+            page: ContactEditorPage { panel: "AngehoerigenBearbeiten"; title: "Angehörigen bearbeiten" }
+        }
+        ModelPanel {
+            panelId: "AngehoerigerDetails"
+            page: ContactDetailsPage {
+                panel: "AngehoerigerDetails"
+                contactField: "txtTelefonnummer"
+                title: "Angehöriger"
+            }
+        }
+        ModelPanel {
+            panelId: "SonstigenHinzufuegen"
+            page: ContactEditorPage {
+                panel: "SonstigenHinzufuegen"
+                title: "Nummer hinzufügen"
+                withTemplate: true
+                withWebsite: true
+            }
+        }
+        ModelPanel {
+            panelId: "SonstigenBearbeiten"
+            page: ContactEditorPage { panel: "SonstigenBearbeiten"; title: "Nummer bearbeiten"; withWebsite: true }
+        }
+        ModelPanel {
+            panelId: "SonstigeDetails"
+            page: ContactDetailsPage {
+                panel: "SonstigeDetails"
+                contactField: "txtTelefonnummerOderWebseite"
+                title: "Sonstige"
+                withPicture: true
+                withWebsite: true
+            }
+        }
+
+        // The Panels whose pages are still to come.
+        Repeater {
+            model: [
+                { id: "Werkseinstellungen", title: "Werkseinstellungen" },
+                { id: "RegionAuswaehlen", title: "Region auswählen" },
+                { id: "Ueber", title: "Über" },
+                { id: "Profil", title: "Profil" },
+                { id: "ProfilBearbeiten", title: "Profil bearbeiten" },
+                { id: "KrankheitHinzufuegen", title: "Krankheit hinzufügen" },
+                { id: "KrankheitBearbeiten", title: "Krankheit bearbeiten" },
+                { id: "KrankheitDetails", title: "Krankheit" },
+                { id: "AllergieHinzufuegen", title: "Allergie hinzufügen" },
+                { id: "AllergieBearbeiten", title: "Allergie bearbeiten" },
+                { id: "AllergieDetails", title: "Allergie" },
+                { id: "MedikamentHinzufuegen", title: "Medikament hinzufügen" },
+                { id: "MedikamentBearbeiten", title: "Medikament bearbeiten" },
+                { id: "MedikamentDetails", title: "Medikament" },
+                { id: "Nutzungsbedingungen", title: "Nutzungsbedingungen" },
+                { id: "AdDetails", title: "Inserent" },
+                { id: "AlleInserenten", title: "Alle Inserenten" },
+                { id: "Datenschutzrichtlinie", title: "Datenschutzrichtlinie" }
+            ]
+            delegate: ModelPanel {
+                required property var modelData
+                panelId: modelData.id
+                page: PageFrame { title: modelData.title }
+            }
+        }
+    }
+}

@@ -1,0 +1,47 @@
+import QtQuick
+import QtQuick.Layouts
+
+// The main screen: menu, list titles, the three lists and the banner bar.
+Rectangle {
+    color: Theme.paper
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 0
+        MainMenuBar {
+            Layout.fillWidth: true
+        }
+        RowLayout {
+            spacing: 0
+            Layout.fillWidth: true
+            ListTitle {
+                panelId: "Main/animatorTxtNotrufe"
+                widgetId: "Main/btnNotrufe"
+                text: "Notrufe"
+                Layout.fillWidth: true
+                Layout.preferredWidth: 1
+            }
+            ListTitle {
+                panelId: "Main/animatorTxtAngehoerige"
+                widgetId: "Main/btnAngehoerige"
+                text: "Angehörige"
+                Layout.fillWidth: true
+                Layout.preferredWidth: 1
+            }
+            ListTitle {
+                panelId: "Main/animatorTxtSonstige"
+                widgetId: "Main/btnSonstige"
+                text: "Sonstige"
+                Layout.fillWidth: true
+                Layout.preferredWidth: 1
+            }
+        }
+        SlidingLists {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+        }
+        BannerArea {
+            Layout.fillWidth: true
+        }
+    }
+}

@@ -1,0 +1,36 @@
+import QtQuick
+import QtQuick.Controls.Basic
+
+// A menu entry of the main screen: a picture with its glow form while pressed, and a caption.
+ToolButton {
+    id: control
+
+    required property string widgetId
+    required property string picture
+    readonly property var node: bridge.node(widgetId)
+
+    objectName: widgetId
+    visible: node ? node.active : false
+    enabled: node ? node.interactable : false
+    implicitHeight: Theme.menuBarHeight
+    Accessible.name: text
+    onClicked: node.click()
+
+    contentItem: Column {
+        spacing: 8
+        Image {
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: 140
+            height: 140
+            sourceSize: Qt.size(140, 140)
+            source: Qt.resolvedUrl("pictures/" + control.picture + (control.down ? "_glow" : "") + ".svg")
+        }
+        Text {
+            anchors.horizontalCenter: parent.horizontalCenter
+            text: control.text
+            font.pixelSize: 40
+            color: Theme.ink
+        }
+    }
+    background: Rectangle { color: "transparent" }
+}

@@ -1,0 +1,17 @@
+import QtQuick
+
+// An Image of the model, drawn from the picture of its name.
+Image {
+    required property string widgetId
+    required property string description
+    readonly property var node: bridge.node(widgetId)
+
+    objectName: widgetId
+    visible: node ? node.active : false
+    source: node && node.picture !== "" ? Qt.resolvedUrl("pictures/" + node.picture + ".svg") : ""
+    sourceSize.width: width
+    sourceSize.height: height
+    fillMode: Image.PreserveAspectFit
+    Accessible.role: Accessible.Graphic
+    Accessible.name: description
+}

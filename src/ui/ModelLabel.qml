@@ -1,0 +1,16 @@
+import QtQuick
+import QtQuick.Controls.Basic
+
+// A TextLabel of the model.
+Label {
+    required property string widgetId
+    readonly property var node: bridge.node(widgetId)
+
+    objectName: widgetId
+    visible: node ? node.active : false
+    text: node ? node.text : ""
+    color: node ? node.color : Theme.ink
+    font.pixelSize: Theme.fontSize
+    wrapMode: Text.Wrap
+    Accessible.name: text
+}

@@ -1,0 +1,22 @@
+import QtQuick
+
+// The fixed list: the four emergency services and first aid.
+Flickable {
+    contentHeight: column.height
+    clip: true
+    boundsBehavior: Flickable.StopAtBounds
+
+    Column {
+        id: column
+        width: parent.width
+        Repeater {
+            model: ["Main/btnEuronotruf", "Main/btnFeuerwehr", "Main/btnPolizei", "Main/btnRettung",
+                "Main/btnErsteHilfe"]
+            delegate: EntryButton {
+                required property string modelData
+                widgetId: modelData
+                width: column.width
+            }
+        }
+    }
+}

@@ -1,0 +1,41 @@
+import QtQuick
+
+// The three lists side by side; the slide container's state says which one is in view.
+Item {
+    id: lists
+
+    readonly property var slide: bridge.node("Main/animatorPnlSlideContainer")
+    readonly property int inView: {
+        switch (slide ? slide.state : "") {
+        case "Angehoerige": return 1;
+        case "Sonstige": return 2;
+        default: return 0;
+        }
+    }
+
+    clip: true
+
+    Row {
+        x: -lists.inView * lists.width
+        height: lists.height
+        Behavior on x {
+            NumberAnimation { duration: Theme.animationMs; easing.type: Easing.OutCubic }
+        }
+        NotrufeList {
+            width: lists.width
+            height: lists.height
+        }
+        EntryList {
+            containerId: "Main/transformAngehoerigeContent"
+            emptyLabelId: "Main/txtKeineAngehoerigen"
+            width: lists.width
+            height: lists.height
+        }
+        EntryList {
+            containerId: "Main/transformSonstigeContent"
+            emptyLabelId: "Main/txtKeineSonstigen"
+            width: lists.width
+            height: lists.height
+        }
+    }
+}
