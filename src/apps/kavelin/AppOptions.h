@@ -9,13 +9,15 @@ struct AppOptions {
     std::optional<std::string> dataDirectory;
     std::optional<std::string> serverUrl;
     std::optional<std::string> script;
+    bool measureStartup = false;
 };
 
 inline constexpr std::string_view AppUsage =
-    "usage: kavelin [--data-dir DIR] [--server-url URL] [--script FILE]\n"
+    "usage: kavelin [--data-dir DIR] [--server-url URL] [--script FILE] [--measure-startup]\n"
     "  --data-dir DIR     keep the store and the files in DIR (default: the application data folder)\n"
     "  --server-url URL   the content server's base URL\n"
-    "  --script FILE      drive the app from a scenario script; exit code 1 when it fails\n";
+    "  --script FILE      drive the app from a scenario script; exit code 1 when it fails\n"
+    "  --measure-startup  print the time and memory at the first frame and the idle processor time\n";
 
 // None when an option is unknown or lacks its value.
 std::optional<AppOptions> ParseAppOptions(int argc, const char* const* argv);

@@ -4,6 +4,7 @@
 #include "AppOptions.h"
 #include "QmlInput.h"
 #include "QtScenarioHost.h"
+#include "StartupProbe.h"
 #include "automation/ScenarioRunner.h"
 #include "platform/Platform.h"
 #include "platform/TimerService.h"
@@ -128,6 +129,8 @@ int Run(const AppOptions& options, const std::filesystem::path& root) {
         return 1;
     }
     lifecycle.SetWindow(window);
+    if (options.measureStartup)
+        ProbeStartup(*window);
 
     int exitCode = 0;
     if (options.script) {

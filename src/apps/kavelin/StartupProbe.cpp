@@ -1,0 +1,49 @@
+#include "StartupProbe.h"
+
+#include <QGuiApplication>
+#include <QQuickWindow>
+#include <QTimer>
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <string>
+#include <sys/resource.h>
+
+namespace {
+
+long ResidentKib() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind("VmRSS:", 0) == 0)
+            return std::stol(line.substr(6));
+    return -1;
+}
+
+long long CpuMilliseconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto ms = [](const timeval& time) { return time.tv_sec * 1000LL + time.tv_usec / 1000; };
+    return ms(usage.ru_utime) + ms(usage.ru_stime);
+}
+
+} // namespace
+
+void ProbeStartup(QQuickWindow& window) {
+    QObject::connect(
+        &window, &QQuickWindow::frameSwapped, &window,
+        [] {
+            const auto now = std::chrono::system_clock::now().time_since_epoch();
+            std::printf(
+                "first-frame-ns %lld rss-kib %ld\n",
+                static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()),
+                ResidentKib());
+            std::fflush(stdout);
+            const auto cpuAtFirstFrame = CpuMilliseconds();
+            QTimer::singleShot(2000, [cpuAtFirstFrame] {
+                std::printf("idle-cpu-ms %lld\n", CpuMilliseconds() - cpuAtFirstFrame);
+                std::fflush(stdout);
+                QGuiApplication::quit();
+            });
+        },
+        Qt::SingleShotConnection);
+}

@@ -1,0 +1,9 @@
+#pragma once
+
+class QQuickWindow;
+
+// For the start-up benchmark: at the window's first frame, prints "first-frame-ns N rss-kib M" (the
+// wall clock, so the caller can subtract the moment it started the process, and the resident memory),
+// then lets the app sit idle for two seconds, prints "idle-cpu-ms N" (processor time spent meanwhile)
+// and quits.
+void ProbeStartup(QQuickWindow& window);
