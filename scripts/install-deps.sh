@@ -9,6 +9,7 @@ packages=(
     libsqlite3-dev
     libpng-dev
     libgtest-dev
+    libgmock-dev
     libbenchmark-dev
     libcpp-httplib-dev
     pkg-config
