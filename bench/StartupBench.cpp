@@ -9,7 +9,6 @@
 #include "storage/StoredKeys.h"
 
 #include <benchmark/benchmark.h>
-
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -39,7 +38,8 @@ public:
         store_.SetInt(StoredKeys::Nutzungsbedingungen, 1);
         for (std::int64_t i = 0; i < count; ++i) {
             const AngehoerigerKontakt angehoeriger("Person " + std::to_string(i), "+43664123456");
-            const SonstigerKontakt sonstiger("Dienst " + std::to_string(i), "0662 1234", "https://example.org/");
+            const SonstigerKontakt sonstiger("Dienst " + std::to_string(i), "0662 1234",
+                                             "https://example.org/");
             StorageController::Save(&angehoeriger);
             StorageController::Save(&sonstiger);
         }

@@ -7,7 +7,6 @@
 #include "storage/StorageController.h"
 
 #include <gtest/gtest.h>
-
 #include <set>
 #include <string>
 
@@ -37,8 +36,9 @@ TEST_F(MainScreenTest, EveryWidgetHasItsOwnIdAndTheRegisterHasEveryPanel) {
     std::set<std::string> ids;
     for (const auto* widget : screen->Widgets())
         EXPECT_TRUE(ids.insert(widget->Id()).second) << "two widgets share the id " << widget->Id();
-    for (const char* panel : {"Main", "ListeAuswaehlen", "NotrufeDetails", "AngehoerigenHinzufuegen",
-                              "AngehoerigerDetails", "SonstigeDetails", "ErsteHilfe", "Datenschutzrichtlinie"})
+    for (const char* panel :
+         {"Main", "ListeAuswaehlen", "NotrufeDetails", "AngehoerigenHinzufuegen", "AngehoerigerDetails",
+          "SonstigeDetails", "ErsteHilfe", "Datenschutzrichtlinie"})
         EXPECT_NE(dynamic_cast<Panel*>(screen->Find(panel)), nullptr) << panel;
     EXPECT_NE(screen->Find("Main/transformAngehoerigeContent"), nullptr);
     EXPECT_NE(screen->Find("SonstigenHinzufuegen/dropDownVorlage"), nullptr);

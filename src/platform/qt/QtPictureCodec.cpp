@@ -12,7 +12,6 @@
 
 namespace {
 
-
 std::size_t RowBytes(int width) {
     return static_cast<std::size_t>(width) * 4;
 }

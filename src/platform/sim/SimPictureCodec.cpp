@@ -14,7 +14,6 @@ struct ImageGuard {
     ~ImageGuard() { png_image_free(&image); }
 };
 
-
 } // namespace
 
 std::optional<Picture> SimPictureCodec::DecodePng(std::string_view bytes, std::string name) {
@@ -38,7 +37,7 @@ std::optional<Picture> SimPictureCodec::DecodePng(std::string_view bytes, std::s
 std::string SimPictureCodec::EncodePng(const Picture& picture) {
     if (picture.width <= 0 || picture.height <= 0 ||
         !IsAcceptedPictureSize(static_cast<std::uint64_t>(picture.width),
-                        static_cast<std::uint64_t>(picture.height)))
+                               static_cast<std::uint64_t>(picture.height)))
         return {};
     ImageGuard guard;
     auto& image = guard.image;
