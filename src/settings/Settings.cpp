@@ -129,3 +129,12 @@ void ApplyEnvironment(Settings& settings, const EnvironmentLookup& lookup) {
     apply("KAVELIN_UPLOAD_USERNAME", settings.uploadCredentials.username);
     apply("KAVELIN_UPLOAD_PASSWORD", settings.uploadCredentials.password);
 }
+
+Settings LoadAppSettings(const std::filesystem::path& dataFolder, Log& log) {
+    std::vector<std::string> problems;
+    auto settings = LoadSettingsFile((dataFolder / "settings.ini").string(), problems);
+    ApplyEnvironment(settings);
+    for (const auto& problem : problems)
+        log.Error(problem);
+    return settings;
+}

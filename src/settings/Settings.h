@@ -1,7 +1,10 @@
 #pragma once
 
+#include "platform/Log.h"
+
 #include <array>
 #include <cstddef>
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
@@ -47,6 +50,10 @@ Settings ParseSettings(std::string_view text, std::vector<std::string>& problems
 
 // The settings file of a data directory; the built-in defaults when there is none.
 Settings LoadSettingsFile(const std::string& path, std::vector<std::string>& problems);
+
+// What every runner starts with: the data folder's settings.ini over the defaults, then the
+// environment's credentials; each problem of the file is logged as an error.
+Settings LoadAppSettings(const std::filesystem::path& dataFolder, Log& log);
 
 // The value of an environment variable, or none when it is not set.
 using EnvironmentLookup = std::function<std::optional<std::string>(const char* name)>;

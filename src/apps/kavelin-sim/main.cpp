@@ -2,7 +2,7 @@
 // screen on a data folder (a first start when the folder is new), then lists the widget ids, runs a
 // scenario script, or prints the stored lists.
 #include "ContentResponder.h"
-#include "automation/ScenarioRunner.h"
+#include "automation/ScenarioFile.h"
 #include "automation/SimScenarioHost.h"
 #include "platform/sim/SimPlatform.h"
 #include "platform/sqlite/SqliteKeyValueStore.h"
@@ -13,10 +13,8 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -139,24 +137,11 @@ void ListIds(const Screen& screen, std::ostream& out) {
     }
 }
 
-std::optional<std::string> ReadFile(const std::filesystem::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file)
-        return std::nullopt;
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
-
 int Run(const Options& options, const std::filesystem::path& root) {
     SimPlatform platform(root / "data");
     if (options.offline)
         platform.reachability.Set(Reachability::NotReachable);
-    std::vector<std::string> problems;
-    auto settings = LoadSettingsFile((root / "settings.ini").string(), problems);
-    ApplyEnvironment(settings);
-    for (const auto& problem : problems)
-        platform.log.Error(problem);
+    const auto settings = LoadAppSettings(root, platform.log);
     platform.http.SetTimeout(settings.requestTimeoutSeconds);
     platform.http.SetMaxResponseBytes(settings.maxResponseBytes);
     if (options.osDescription)
@@ -185,17 +170,8 @@ int Run(const Options& options, const std::filesystem::path& root) {
         screen->Start();
         SimScenarioHost host(*screen, platform, store);
         host.RunFrame();
-        if (options.script) {
-            const auto text = ReadFile(*options.script);
-            if (!text) {
-                std::cerr << "kavelin-sim: cannot read " << options.script->string() << "\n";
-                return 2;
-            }
-            const auto result = ScenarioRunner(host).Run(ParseScenario(*text));
-            for (const auto& message : result.messages)
-                std::cerr << options.script->filename().string() << ": " << message << "\n";
-            exitCode = result.exitCode;
-        }
+        if (options.script)
+            exitCode = RunScenarioFile(host, *options.script, std::cerr);
         if (options.printLists)
             PrintLists(std::cout);
         store.Flush();

@@ -5,7 +5,7 @@
 #include "QmlInput.h"
 #include "QtScenarioHost.h"
 #include "StartupProbe.h"
-#include "automation/ScenarioRunner.h"
+#include "automation/ScenarioFile.h"
 #include "platform/Platform.h"
 #include "platform/TimerService.h"
 #include "platform/qt/QtAppLifecycle.h"
@@ -36,23 +36,12 @@
 #include <QtQml/qqmlextensionplugin.h>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <random>
-#include <sstream>
 
 Q_IMPORT_QML_PLUGIN(Kavelin_UiPlugin)
 
 namespace {
-
-std::optional<std::string> ReadFile(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file)
-        return std::nullopt;
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
 
 std::filesystem::path DataFolder(const AppOptions& options) {
     if (options.dataDirectory)
@@ -66,13 +55,9 @@ int Run(const AppOptions& options, const std::filesystem::path& root) {
     std::error_code ignored;
     std::filesystem::create_directories(root / "data", ignored);
     QtLog log;
-    std::vector<std::string> problems;
-    auto settings = LoadSettingsFile((root / "settings.ini").string(), problems);
-    ApplyEnvironment(settings);
+    auto settings = LoadAppSettings(root, log);
     if (options.serverUrl)
         settings.contentServerBaseUrl = *options.serverUrl;
-    for (const auto& problem : problems)
-        log.Error(problem);
 
     QtTaskRunner tasks;
     TimerService timers(tasks);
@@ -134,18 +119,9 @@ int Run(const AppOptions& options, const std::filesystem::path& root) {
 
     int exitCode = 0;
     if (options.script) {
-        const auto text = ReadFile(*options.script);
-        if (!text) {
-            std::cerr << "kavelin: cannot read " << *options.script << "\n";
-            return 2;
-        }
         QtScenarioHost host(*screen, store, controls, *window);
         host.RunFrame();
-        const auto result = ScenarioRunner(host).Run(ParseScenario(*text));
-        for (const auto& message : result.messages)
-            std::cerr << std::filesystem::path(*options.script).filename().string() << ": " << message
-                      << "\n";
-        exitCode = result.exitCode;
+        exitCode = RunScenarioFile(host, *options.script, std::cerr);
     } else {
         exitCode = QGuiApplication::exec();
     }
