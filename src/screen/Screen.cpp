@@ -9,6 +9,19 @@ void CollectBelow(const Node& node, std::vector<Node*>& widgets) {
     }
 }
 
+// Depth first in child order, like Widgets(), building each id from its parent's instead of anew.
+Node* FindBelow(const Node& node, const std::string& nodeId, std::string_view id) {
+    for (std::size_t i = 0; i < node.ChildCount(); ++i) {
+        Node* child = node.ChildAt(i);
+        const std::string childId = child->HasOwnId() ? child->OwnId() : nodeId + "/" + child->Name();
+        if (childId == id)
+            return child;
+        if (Node* found = FindBelow(*child, childId, id))
+            return found;
+    }
+    return nullptr;
+}
+
 } // namespace
 
 Screen::Screen()
@@ -35,10 +48,7 @@ void Screen::Tick() {
 }
 
 Node* Screen::Find(std::string_view id) const {
-    for (auto* widget : Widgets())
-        if (widget->Id() == id)
-            return widget;
-    return nullptr;
+    return FindBelow(*root_, root_->Id(), id);
 }
 
 std::vector<Node*> Screen::Widgets() const {

@@ -34,6 +34,7 @@ public:
     std::string Id() const;
     void SetId(std::string id) { id_ = std::move(id); }
     bool HasOwnId() const { return !id_.empty(); }
+    const std::string& OwnId() const { return id_; }
 
     Node* Parent() const { return parent_; }
     std::size_t ChildCount() const { return children_.size(); }
