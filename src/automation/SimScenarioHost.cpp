@@ -4,8 +4,6 @@
 #include "platform/sim/SimPlatform.h"
 #include "screen/Screen.h"
 
-#include <fstream>
-
 void SimScenarioHost::RunFrame() {
     screen_.Tick();
     platform_.input.EndFrame();
@@ -49,15 +47,7 @@ bool SimScenarioHost::ProgramNetwork(const Scenario::Net& net) {
 }
 
 bool SimScenarioHost::WriteDump(const std::string& file) {
-    const auto text = StateDump(DumpSources::Of(screen_, store_, platform_)).Pretty() + "\n";
-    if (file.empty()) {
-        standardOutput_ << text << std::flush;
-        return !standardOutput_.fail();
-    }
-    std::ofstream out(file, std::ios::binary);
-    out << text;
-    out.close();
-    return !out.fail();
+    return WriteStateDump(DumpSources::Of(screen_, store_, platform_), file, standardOutput_);
 }
 
 void SimScenarioHost::Quit() {

@@ -5,6 +5,8 @@
 #include "platform/widgets/Panel.h"
 #include "platform/widgets/Widgets.h"
 
+#include <fstream>
+
 namespace {
 
 constexpr std::string_view hiddenValue = "***";
@@ -97,11 +99,12 @@ DumpSources DumpSources::Of(const Screen& screen, KeyValueStore& store, SimPlatf
     return {screen,
             store,
             platform.dataDirectory,
-            platform.log,
-            platform.urlOpener,
-            platform.http,
-            platform.lifecycle,
-            platform.clock};
+            platform.log.Lines(),
+            platform.urlOpener.OpenedUrls(),
+            platform.http.Requests(),
+            platform.lifecycle.BackgroundCount(),
+            platform.lifecycle.HasQuit(),
+            platform.clock.Now()};
 }
 
 Json WidgetDump(const Node& widget) {
@@ -126,12 +129,24 @@ Json StateDump(const DumpSources& sources) {
     return Json::Object{{"widgets", std::move(widgets)},
                         {"store", StoreJson(sources.store)},
                         {"files", Strings(sources.files.List())},
-                        {"log", ArrayOf(sources.log.Lines(), logLine)},
-                        {"urls", Strings(sources.urls.OpenedUrls())},
-                        {"requests", ArrayOf(sources.http.Requests(), RequestJson)},
-                        {"background", sources.lifecycle.BackgroundCount()},
-                        {"quit", sources.lifecycle.HasQuit()},
-                        {"time", sources.clock.Now()}};
+                        {"log", ArrayOf(sources.log, logLine)},
+                        {"urls", Strings(sources.urls)},
+                        {"requests", ArrayOf(sources.requests, RequestJson)},
+                        {"background", sources.background},
+                        {"quit", sources.quit},
+                        {"time", sources.time}};
+}
+
+bool WriteStateDump(const DumpSources& sources, const std::string& file, std::ostream& standardOutput) {
+    const auto text = StateDump(sources).Pretty() + "\n";
+    if (file.empty()) {
+        standardOutput << text << std::flush;
+        return !standardOutput.fail();
+    }
+    std::ofstream out(file, std::ios::binary);
+    out << text;
+    out.close();
+    return !out.fail();
 }
 
 std::optional<std::string> PropertyOf(const Node& widget, std::string_view property) {

@@ -2,31 +2,32 @@
 
 #include "automation/Json.h"
 #include "platform/KeyValueStore.h"
+#include "platform/sim/SimHttpClient.h"
+#include "platform/sim/SimLog.h"
 #include "platform/widgets/Node.h"
 #include "screen/Screen.h"
 
 #include <optional>
+#include <ostream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class DataDirectory;
-class SimAppLifecycle;
-class SimHttpClient;
-class SimLog;
-class SimUrlOpener;
-class VirtualClock;
 struct SimPlatform;
 
-// Everything a dump reads, so a test can hand in its own parts.
+// Everything a dump reads: the deterministic platform's records, or those kept while a script drives
+// the real app.
 struct DumpSources {
     const Screen& screen;
     KeyValueStore& store;
     DataDirectory& files;
-    const SimLog& log;
-    const SimUrlOpener& urls;
-    const SimHttpClient& http;
-    const SimAppLifecycle& lifecycle;
-    const VirtualClock& clock;
+    const std::vector<LogLine>& log;
+    const std::vector<std::string>& urls;
+    const std::vector<RecordedRequest>& requests;
+    int background;
+    bool quit;
+    double time; // seconds since start
 
     static DumpSources Of(const Screen& screen, KeyValueStore& store, SimPlatform& platform);
 };
@@ -34,6 +35,10 @@ struct DumpSources {
 // The whole state as one JSON object: widgets in tree order, store entries by key, the rest in the
 // order it happened. Form fields named "password" are written as "***".
 Json StateDump(const DumpSources& sources);
+
+// The dump as pretty JSON to the file, or to `standardOutput` for an empty name; false when it could
+// not be written.
+bool WriteStateDump(const DumpSources& sources, const std::string& file, std::ostream& standardOutput);
 
 // The widget as it appears under "widgets" in the dump.
 Json WidgetDump(const Node& widget);

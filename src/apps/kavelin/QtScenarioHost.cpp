@@ -1,10 +1,12 @@
 #include "QtScenarioHost.h"
 
+#include "automation/StateDump.h"
 #include "platform/KeyValueStore.h"
 
 #include <QEventLoop>
 #include <QImage>
 #include <QTimer>
+#include <iostream>
 
 namespace {
 
@@ -41,6 +43,19 @@ void QtScenarioHost::AdvanceTime(double seconds) {
 void QtScenarioHost::SetTouches(std::vector<Touch> touches) {
     for (const auto& touch : touches)
         controls_.touch(touch);
+}
+
+bool QtScenarioHost::WriteDump(const std::string& file) {
+    const DumpSources sources{screen_,
+                              store_,
+                              files_,
+                              recorders_.log.Lines(),
+                              recorders_.urlOpener.OpenedUrls(),
+                              recorders_.network.Requests(),
+                              recorders_.lifecycle.BackgroundCount(),
+                              recorders_.lifecycle.HasQuit(),
+                              static_cast<double>(sinceStart_.nsecsElapsed()) / 1e9};
+    return WriteStateDump(sources, file, std::cout);
 }
 
 bool QtScenarioHost::TakeScreenshot(const std::string& file) {

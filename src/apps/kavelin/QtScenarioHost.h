@@ -1,20 +1,30 @@
 #pragma once
 
 #include "AppControls.h"
+#include "automation/PlatformRecorders.h"
 #include "automation/ScenarioHost.h"
 
+#include <QElapsedTimer>
 #include <QPointer>
 #include <QQuickWindow>
 
+class DataDirectory;
+
 // Drives the real app in its window: frames run at once, time passes on the real clock with the
-// event loop running, and screenshots are the window's picture.
+// event loop running, and screenshots are the window's picture. The dump shows what the recorders
+// kept since the app started.
 class QtScenarioHost : public ScenarioHost {
 public:
-    QtScenarioHost(Screen& screen, KeyValueStore& store, AppControls controls, QQuickWindow& window)
+    QtScenarioHost(Screen& screen, KeyValueStore& store, DataDirectory& files, PlatformRecorders& recorders,
+                   AppControls controls, QQuickWindow& window)
         : screen_(screen)
         , store_(store)
+        , files_(files)
+        , recorders_(recorders)
         , controls_(std::move(controls))
-        , window_(&window) {}
+        , window_(&window) {
+        sinceStart_.start();
+    }
 
     Screen& GetScreen() override { return screen_; }
     KeyValueStore& Store() override { return store_; }
@@ -23,12 +33,11 @@ public:
     void AdvanceTime(double seconds) override;
     void SetTouches(std::vector<Touch> touches) override;
     void PressBack() override { controls_.pressBack(); }
-    // The real network is what it is.
-    void SetOnline(bool) override {}
+    void SetOnline(bool online) override { recorders_.network.SetOnline(online); }
+    // Faults of single paths are the simulated network's; the real one answers as it does.
     bool ProgramNetwork(const Scenario::Net&) override { return false; }
 
-    // The dump needs the deterministic platform's records of log, URLs and requests.
-    bool WriteDump(const std::string&) override { return false; }
+    bool WriteDump(const std::string& file) override;
     // False also when the picture is blank, which means the window drew nothing.
     bool TakeScreenshot(const std::string& file) override;
     void Quit() override;
@@ -36,6 +45,9 @@ public:
 private:
     Screen& screen_;
     KeyValueStore& store_;
+    DataDirectory& files_;
+    PlatformRecorders& recorders_;
     AppControls controls_;
     QPointer<QQuickWindow> window_;
+    QElapsedTimer sinceStart_;
 };

@@ -5,6 +5,7 @@
 #include "QmlInput.h"
 #include "QtScenarioHost.h"
 #include "StartupProbe.h"
+#include "automation/PlatformRecorders.h"
 #include "automation/ScenarioFile.h"
 #include "platform/Platform.h"
 #include "platform/TimerService.h"
@@ -49,6 +50,11 @@ std::filesystem::path DataFolder(const AppOptions& options) {
     return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString();
 }
 
+template <typename Interface>
+Interface& Recorded(const AppOptions& options, Interface& recorder, Interface& real) {
+    return options.script ? recorder : real;
+}
+
 // The whole app on the data folder: the store and the files as kavelin-sim keeps them, so both
 // runners can start on the same folder.
 int Run(const AppOptions& options, const std::filesystem::path& root) {
@@ -72,8 +78,24 @@ int Run(const AppOptions& options, const std::filesystem::path& root) {
     SimRandom random(std::random_device{}());
     QtInput input;
     QtFrameClock frameClock;
-    Platform platform{store,    http,      tasks,     timers, dataDirectory, reachability, operatingSystem,
-                      pictures, urlOpener, lifecycle, random, log,           input,        frameClock};
+    // A script's dump shows what the app logged, opened and requested; without a script nothing is kept.
+    PlatformRecorders recorders{RecordingLog(log), RecordingUrlOpener(urlOpener),
+                                RecordingAppLifecycle(lifecycle),
+                                RecordingNetwork(http, reachability, tasks)};
+    Platform platform{store,
+                      Recorded<HttpClient>(options, recorders.network, http),
+                      tasks,
+                      timers,
+                      dataDirectory,
+                      Recorded<NetworkReachability>(options, recorders.network, reachability),
+                      operatingSystem,
+                      pictures,
+                      Recorded<UrlOpener>(options, recorders.urlOpener, urlOpener),
+                      Recorded<AppLifecycle>(options, recorders.lifecycle, lifecycle),
+                      random,
+                      Recorded<Log>(options, recorders.log, log),
+                      input,
+                      frameClock};
 
     StorageController::Configure(store, dataDirectory, settings);
     const auto screen = BuildMainScreen(platform, settings);
@@ -119,7 +141,7 @@ int Run(const AppOptions& options, const std::filesystem::path& root) {
 
     int exitCode = 0;
     if (options.script) {
-        QtScenarioHost host(*screen, store, controls, *window);
+        QtScenarioHost host(*screen, store, dataDirectory, recorders, controls, *window);
         host.RunFrame();
         exitCode = RunScenarioFile(host, *options.script, std::cerr);
     } else {

@@ -6,16 +6,6 @@
 
 namespace {
 
-std::string PathOf(std::string_view url) {
-    if (const auto scheme = url.find("://"); scheme != std::string_view::npos) {
-        const auto afterScheme = url.substr(scheme + 3);
-        const auto pathStart = afterScheme.find_first_of("/?#");
-        url = pathStart == std::string_view::npos ? std::string_view() : afterScheme.substr(pathStart);
-    }
-    const auto path = url.substr(0, url.find_first_of("?#"));
-    return path.empty() ? "/" : std::string(path);
-}
-
 HttpResponse Failure(std::string error) {
     return {true, std::move(error), {}};
 }
@@ -49,12 +39,22 @@ bool IsSameOperation(const std::weak_ptr<HttpRequest>& a, const std::weak_ptr<Ht
 
 } // namespace
 
+std::string RequestPath(std::string_view url) {
+    if (const auto scheme = url.find("://"); scheme != std::string_view::npos) {
+        const auto afterScheme = url.substr(scheme + 3);
+        const auto pathStart = afterScheme.find_first_of("/?#");
+        url = pathStart == std::string_view::npos ? std::string_view() : afterScheme.substr(pathStart);
+    }
+    const auto path = url.substr(0, url.find_first_of("?#"));
+    return path.empty() ? "/" : std::string(path);
+}
+
 std::shared_ptr<HttpRequest> SimHttpClient::Get(const std::string& url) {
-    return Issue(url, {"GET", PathOf(url), {}});
+    return Issue(url, {"GET", RequestPath(url), {}});
 }
 
 std::shared_ptr<HttpRequest> SimHttpClient::Post(const std::string& url, const Form& form) {
-    return Issue(url, {"POST", PathOf(url), form});
+    return Issue(url, {"POST", RequestPath(url), form});
 }
 
 void SimHttpClient::Answer(const std::string& path, std::string body) {
@@ -101,7 +101,7 @@ std::shared_ptr<HttpRequest> SimHttpClient::Issue(const std::string& url, Record
     issued_.push_back(operation);
 
     if (reachability_.Current() == Reachability::NotReachable) {
-        Deliver(operation, Failure("Network unreachable"));
+        Deliver(operation, Failure(std::string(NetworkUnreachableError)));
         return operation;
     }
     if (auto program = programs_.find(request.path); program != programs_.end() && program->second.hold) {

@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 struct RecordedRequest {
@@ -19,6 +20,12 @@ struct RecordedRequest {
 
     bool operator==(const RecordedRequest&) const = default;
 };
+
+// How a request fails while the device has no connection.
+inline constexpr std::string_view NetworkUnreachableError = "Network unreachable";
+
+// The path part of a URL, as requests are recorded and programmed: "/" when it has none.
+std::string RequestPath(std::string_view url);
 
 // A scripted network: records every request and answers by path. Answers arrive through the runner,
 // never inside Get or Post, so a task awaiting a fresh request always suspends first.
