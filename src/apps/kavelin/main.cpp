@@ -17,12 +17,12 @@
 #include "platform/qt/QtLog.h"
 #include "platform/qt/QtOperatingSystem.h"
 #include "platform/qt/QtPictureCodec.h"
+#include "platform/qt/QtRandom.h"
 #include "platform/qt/QtReachability.h"
 #include "platform/qt/QtTaskRunner.h"
 #include "platform/qt/QtUrlOpener.h"
 #include "platform/qt/bridge/WidgetBridge.h"
 #include "platform/sim/SimDataDirectory.h"
-#include "platform/sim/SimRandom.h"
 #include "platform/sqlite/SqliteKeyValueStore.h"
 #include "screen/MainScreen.h"
 #include "settings/Settings.h"
@@ -38,7 +38,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
-#include <random>
 
 Q_IMPORT_QML_PLUGIN(Kavelin_UiPlugin)
 
@@ -75,7 +74,7 @@ int Run(const AppOptions& options, const std::filesystem::path& root) {
     QtPictureCodec pictures;
     QtUrlOpener urlOpener(log);
     QtAppLifecycle lifecycle(store);
-    SimRandom random(std::random_device{}());
+    QtRandom random;
     QtInput input;
     QtFrameClock frameClock;
     // A script's dump shows what the app logged, opened and requested; without a script nothing is kept.
