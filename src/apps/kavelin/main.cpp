@@ -19,6 +19,7 @@
 #include "platform/qt/QtReachability.h"
 #include "platform/qt/QtTaskRunner.h"
 #include "platform/qt/QtUrlOpener.h"
+#include "platform/qt/bridge/NodePictureProvider.h"
 #include "platform/qt/bridge/WidgetBridge.h"
 #include "platform/sim/SimDataDirectory.h"
 #include "platform/sim/SimRandom.h"
@@ -106,6 +107,7 @@ int Run(const AppOptions& options, const std::filesystem::path& root) {
     QQmlApplicationEngine engine;
     engine.rootContext()->setContextProperty("bridge", &bridge);
     engine.rootContext()->setContextProperty("appInput", &qmlInput);
+    engine.addImageProvider(NodePictureProvider::Name, new NodePictureProvider(bridge.Pictures()));
     engine.load(QUrl("qrc:/Kavelin/Ui/Main.qml"));
     auto* window =
         engine.rootObjects().isEmpty() ? nullptr : qobject_cast<QQuickWindow*>(engine.rootObjects().first());
