@@ -8,6 +8,7 @@
 #include "automation/ScenarioFile.h"
 #include "platform/Platform.h"
 #include "platform/TimerService.h"
+#include "platform/files/FolderDataDirectory.h"
 #include "platform/qt/QtAppLifecycle.h"
 #include "platform/qt/QtFrameClock.h"
 #include "platform/qt/QtFrameDriver.h"
@@ -21,7 +22,6 @@
 #include "platform/qt/QtUrlOpener.h"
 #include "platform/qt/bridge/NodePictureProvider.h"
 #include "platform/qt/bridge/WidgetBridge.h"
-#include "platform/sim/SimDataDirectory.h"
 #include "platform/sim/SimRandom.h"
 #include "platform/sqlite/SqliteKeyValueStore.h"
 #include "screen/MainScreen.h"
@@ -64,7 +64,7 @@ int Run(const AppOptions& options, const std::filesystem::path& root) {
     TimerService timers(tasks);
     QtHttpClient http(settings.requestTimeoutSeconds, settings.maxResponseBytes);
     QtReachability reachability;
-    SimDataDirectory dataDirectory(tasks, root / "data");
+    FolderDataDirectory dataDirectory(tasks, root / "data");
     SqliteKeyValueStore store((root / "kavelin.sqlite").string(), log);
     QtOperatingSystem operatingSystem;
     QtPictureCodec pictures;
