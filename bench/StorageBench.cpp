@@ -1,6 +1,6 @@
 // Saving a contact with its flush against a bare SQLite commit of the same bytes, and loading lists
 // of growing length. Run with scripts/bench.
-#include "platform/sim/SimDataDirectory.h"
+#include "platform/files/FolderDataDirectory.h"
 #include "platform/sim/SimLog.h"
 #include "platform/sim/VirtualClock.h"
 #include "platform/sqlite/SqliteKeyValueStore.h"
@@ -44,7 +44,7 @@ private:
     VirtualClock clock_;
     SimLog log_;
     Settings settings_;
-    SimDataDirectory dataDirectory_;
+    FolderDataDirectory dataDirectory_;
     std::unique_ptr<SqliteKeyValueStore> store_;
 };
 

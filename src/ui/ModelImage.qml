@@ -1,6 +1,6 @@
 import QtQuick
 
-// An Image of the model, drawn from the picture of its name.
+// An Image of the model: a picture with pixels from the bridge, any other from the asset of its name.
 Image {
     required property string widgetId
     required property string description
@@ -8,7 +8,8 @@ Image {
 
     objectName: widgetId
     visible: node ? node.active : false
-    source: node && node.picture !== "" ? Qt.resolvedUrl("pictures/" + node.picture + ".svg") : ""
+    source: node && node.pictureSource !== "" ? node.pictureSource
+            : node && node.picture !== "" ? Qt.resolvedUrl("pictures/" + node.picture + ".svg") : ""
     sourceSize.width: width
     sourceSize.height: height
     fillMode: Image.PreserveAspectFit

@@ -33,7 +33,7 @@ protected:
 
     SimPlatform platform;
     // Outside the data directory, so its files do not show among the app's files.
-    SimDataDirectory storeFolder{platform.clock};
+    FolderDataDirectory storeFolder{platform.clock};
     SqliteKeyValueStore store{storeFolder.Path() + "/store.sqlite", platform.log};
     Screen screen;
     Panel* panel = nullptr;

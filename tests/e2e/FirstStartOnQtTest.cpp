@@ -3,12 +3,12 @@
 #include "contentserver/ServerProcess.h"
 #include "events/EventController.h"
 #include "platform/TimerService.h"
+#include "platform/files/FolderDataDirectory.h"
 #include "platform/qt/QtEventLoop.h"
 #include "platform/qt/QtHttpClient.h"
 #include "platform/qt/QtReachability.h"
 #include "platform/qt/QtTaskRunner.h"
 #include "platform/sim/SimAppLifecycle.h"
-#include "platform/sim/SimDataDirectory.h"
 #include "platform/sim/SimInput.h"
 #include "platform/sim/SimLog.h"
 #include "platform/sim/SimOperatingSystem.h"
@@ -96,7 +96,7 @@ private:
     QtHttpClient http_{settings_.requestTimeoutSeconds, settings_.maxResponseBytes};
     QtReachability reachability_;
     SimLog log_;
-    SimDataDirectory dataDirectory_;
+    FolderDataDirectory dataDirectory_;
     SqliteKeyValueStore store_;
     SimOperatingSystem operatingSystem_;
     SimPictureCodec pictures_;

@@ -9,6 +9,7 @@
 #include "automation/ScenarioFile.h"
 #include "platform/Platform.h"
 #include "platform/TimerService.h"
+#include "platform/files/FolderDataDirectory.h"
 #include "platform/qt/QtAppLifecycle.h"
 #include "platform/qt/QtFrameClock.h"
 #include "platform/qt/QtFrameDriver.h"
@@ -21,8 +22,8 @@
 #include "platform/qt/QtReachability.h"
 #include "platform/qt/QtTaskRunner.h"
 #include "platform/qt/QtUrlOpener.h"
+#include "platform/qt/bridge/NodePictureProvider.h"
 #include "platform/qt/bridge/WidgetBridge.h"
-#include "platform/sim/SimDataDirectory.h"
 #include "platform/sqlite/SqliteKeyValueStore.h"
 #include "screen/MainScreen.h"
 #include "settings/Settings.h"
@@ -68,7 +69,7 @@ int Run(const AppOptions& options, const std::filesystem::path& root) {
     TimerService timers(tasks);
     QtHttpClient http(settings.requestTimeoutSeconds, settings.maxResponseBytes);
     QtReachability reachability;
-    SimDataDirectory dataDirectory(tasks, root / "data");
+    FolderDataDirectory dataDirectory(tasks, root / "data");
     SqliteKeyValueStore store((root / "kavelin.sqlite").string(), log);
     QtOperatingSystem operatingSystem;
     QtPictureCodec pictures;
@@ -127,6 +128,7 @@ int Run(const AppOptions& options, const std::filesystem::path& root) {
     QQmlApplicationEngine engine;
     engine.rootContext()->setContextProperty("bridge", &bridge);
     engine.rootContext()->setContextProperty("appInput", &qmlInput);
+    engine.addImageProvider(NodePictureProvider::Name, new NodePictureProvider(bridge.Pictures()));
     engine.load(QUrl("qrc:/Kavelin/Ui/Main.qml"));
     auto* window =
         engine.rootObjects().isEmpty() ? nullptr : qobject_cast<QQuickWindow*>(engine.rootObjects().first());

@@ -1,5 +1,7 @@
 #include "platform/qt/QtPictureCodec.h"
 
+#include "platform/qt/PictureImage.h"
+
 #include <QBuffer>
 #include <QByteArray>
 #include <QImage>
@@ -45,12 +47,9 @@ std::optional<Picture> QtPictureCodec::DecodePng(std::string_view bytes, std::st
 }
 
 std::string QtPictureCodec::EncodePng(const Picture& picture) {
-    if (!IsAcceptedPictureSize(picture.width, picture.height) ||
-        picture.rgba.size() != RowBytes(picture.width) * static_cast<std::size_t>(picture.height))
+    const QImage image = BorrowedPictureImage(picture);
+    if (image.isNull())
         return {};
-    // Wraps the pixels without copying them; the image lives only while they do.
-    const QImage image(picture.rgba.data(), picture.width, picture.height,
-                       static_cast<qsizetype>(RowBytes(picture.width)), QImage::Format_RGBA8888);
     QByteArray png;
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);

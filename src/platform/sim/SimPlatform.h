@@ -2,8 +2,8 @@
 
 #include "platform/Platform.h"
 #include "platform/TimerService.h"
+#include "platform/files/FolderDataDirectory.h"
 #include "platform/sim/SimAppLifecycle.h"
-#include "platform/sim/SimDataDirectory.h"
 #include "platform/sim/SimHttpClient.h"
 #include "platform/sim/SimInput.h"
 #include "platform/sim/SimLog.h"
@@ -35,7 +35,7 @@ struct SimPlatform {
     TimerService timers{clock};
     SimReachability reachability;
     SimHttpClient http{clock, reachability};
-    SimDataDirectory dataDirectory;
+    FolderDataDirectory dataDirectory;
     SimLog log;
     SimUrlOpener urlOpener;
     SimAppLifecycle lifecycle;

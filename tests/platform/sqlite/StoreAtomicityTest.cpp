@@ -1,6 +1,6 @@
 // A process killed at any moment while it saves, renames and deletes contacts must leave a store in
 // which every listed name has its whole value and no value is left that no list names.
-#include "platform/sim/SimDataDirectory.h"
+#include "platform/files/FolderDataDirectory.h"
 #include "platform/sim/SimLog.h"
 #include "platform/sim/VirtualClock.h"
 #include "platform/sqlite/SqliteKeyValueStore.h"
@@ -39,7 +39,7 @@ std::vector<std::string> SplitAtComma(const std::string& text) {
 [[noreturn]] void EditContactsForever(const std::string& storePath, unsigned seed) {
     VirtualClock clock;
     SimLog log;
-    SimDataDirectory dataDirectory(clock);
+    FolderDataDirectory dataDirectory(clock);
     SqliteKeyValueStore store(storePath, log);
     Settings settings;
     StorageController::Configure(store, dataDirectory, settings);

@@ -1,6 +1,7 @@
 #include "platform/qt/bridge/NodeProxy.h"
 
 #include "platform/qt/bridge/ChildrenModel.h"
+#include "platform/qt/bridge/NodePictureProvider.h"
 #include "platform/qt/bridge/WidgetBridge.h"
 #include "platform/widgets/Widgets.h"
 
@@ -10,9 +11,13 @@ NodeProxy::NodeProxy(Node& node, WidgetBridge& bridge)
     , bridge_(bridge)
     , shown_(SnapshotOf(node))
     , changedToken_(node.Changed().Add([this] { FollowNode(); }))
-    , destroyedToken_(node.Destroyed().Add([this] { LetGoOfNode(); })) {}
+    , destroyedToken_(node.Destroyed().Add([this] { LetGoOfNode(); }))
+    , pictures_(bridge.Pictures()) {
+    ShowPicture(shown_.pictureRef);
+}
 
 NodeProxy::~NodeProxy() {
+    pictures_->Remove(pictureRevision_);
     if (!node_)
         return;
     node_->Changed().Remove(changedToken_);
@@ -67,6 +72,8 @@ std::vector<NodeProxy::Signal> NodeProxy::Update(NodeSnapshot now) {
     compare(&NodeSnapshot::value, &NodeProxy::valueChanged);
     compare(&NodeSnapshot::isOn, &NodeProxy::isOnChanged);
     compare(&NodeSnapshot::alpha, &NodeProxy::alphaChanged);
+    if (now.pictureRef != shown_.pictureRef && ShowPicture(now.pictureRef))
+        changed.push_back(&NodeProxy::pictureSourceChanged);
     shown_ = std::move(now);
     return changed;
 }
@@ -74,6 +81,17 @@ std::vector<NodeProxy::Signal> NodeProxy::Update(NodeSnapshot now) {
 void NodeProxy::Emit(const std::vector<Signal>& changed) {
     for (const auto signal : changed)
         (this->*signal)();
+}
+
+bool NodeProxy::ShowPicture(const PictureRef& picture) {
+    pictures_->Remove(pictureRevision_);
+    // Pictures without pixels are the ones QML has among its assets.
+    pictureRevision_ = picture && !picture->rgba.empty() ? pictures_->Add(picture) : 0;
+    QString source = pictureRevision_ != 0 ? NodePictureProvider::SourceOf(pictureRevision_) : QString();
+    if (source == pictureSource_)
+        return false;
+    pictureSource_ = std::move(source);
+    return true;
 }
 
 bool NodeProxy::click() {

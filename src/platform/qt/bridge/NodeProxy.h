@@ -1,9 +1,12 @@
 #pragma once
 
+#include "platform/qt/bridge/NodePictures.h"
 #include "platform/qt/bridge/NodeSnapshot.h"
 #include "platform/widgets/Node.h"
 
 #include <QObject>
+#include <cstdint>
+#include <memory>
 #include <vector>
 
 class ChildrenModel;
@@ -28,6 +31,8 @@ class NodeProxy : public QObject {
     Q_PROPERTY(QString state READ state NOTIFY stateChanged)
     Q_PROPERTY(QStringList triggers READ triggers NOTIFY triggersChanged)
     Q_PROPERTY(QString picture READ picture NOTIFY pictureChanged)
+    // Where QML loads a picture with pixels from; empty for a picture drawn from the assets by its name.
+    Q_PROPERTY(QString pictureSource READ pictureSource NOTIFY pictureSourceChanged)
     Q_PROPERTY(QStringList options READ options NOTIFY optionsChanged)
     Q_PROPERTY(int value READ value NOTIFY valueChanged)
     Q_PROPERTY(bool isOn READ isOn NOTIFY isOnChanged)
@@ -56,6 +61,7 @@ public:
     QString state() const { return shown_.state; }
     QStringList triggers() const { return shown_.triggers; }
     QString picture() const { return shown_.picture; }
+    QString pictureSource() const { return pictureSource_; }
     QStringList options() const { return shown_.options; }
     int value() const { return shown_.value; }
     bool isOn() const { return shown_.isOn; }
@@ -89,6 +95,7 @@ signals:
     void stateChanged();
     void triggersChanged();
     void pictureChanged();
+    void pictureSourceChanged();
     void optionsChanged();
     void valueChanged();
     void isOnChanged();
@@ -102,6 +109,8 @@ private:
     // Keeps `now` as what is reported; gives the signals of the properties whose value differs.
     std::vector<Signal> Update(NodeSnapshot now);
     void Emit(const std::vector<Signal>& changed);
+    // Shows the picture's pixels under a new revision, or none; true when the source changed.
+    bool ShowPicture(const PictureRef& picture);
     template <typename Widget> Widget* NodeAs() const { return dynamic_cast<Widget*>(node_); }
 
     Node* node_;
@@ -110,4 +119,8 @@ private:
     Notifier<>::Token changedToken_;
     Notifier<>::Token destroyedToken_;
     ChildrenModel* children_ = nullptr;
+    // Held by the proxy too: the bridge's members go before its child objects do.
+    std::shared_ptr<NodePictures> pictures_;
+    std::uint64_t pictureRevision_ = 0;
+    QString pictureSource_;
 };

@@ -60,6 +60,7 @@ void ReadKindProperties(const Node& node, NodeSnapshot& snapshot) {
     case Node::Kind::Image: {
         const auto& image = static_cast<const Image&>(node);
         snapshot.picture = ToQString(image.PictureName());
+        snapshot.pictureRef = image.GetPicture();
         snapshot.color = ToQColor(image.ImageColor());
         break;
     }

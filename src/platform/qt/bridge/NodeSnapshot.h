@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/PictureCodec.h"
 #include "platform/widgets/Node.h"
 
 #include <QColor>
@@ -25,6 +26,8 @@ struct NodeSnapshot {
     QString state;
     QStringList triggers;
     QString picture;
+    // Told apart by identity: another picture of the same name may have other pixels.
+    PictureRef pictureRef;
     QStringList options;
     int value = 0;
     bool isOn = false;

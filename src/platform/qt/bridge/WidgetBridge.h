@@ -1,11 +1,13 @@
 #pragma once
 
+#include "platform/qt/bridge/NodePictures.h"
 #include "platform/qt/bridge/NodeProxy.h"
 #include "screen/Screen.h"
 
 #include <QObject>
 #include <QString>
 #include <functional>
+#include <memory>
 #include <unordered_map>
 
 // What QML gets of the screen: the proxy of a widget by its id. It owns the proxies, one per live node,
@@ -17,6 +19,8 @@ public:
     explicit WidgetBridge(Screen& screen, QObject* parent = nullptr);
 
     Screen& GetScreen() const { return screen_; }
+    // The pictures with pixels that the proxies show, for the engine's NodePictureProvider.
+    const std::shared_ptr<NodePictures>& Pictures() const { return pictures_; }
 
     // The proxy of the widget with this id, also of entries made from templates; null for an unknown
     // id. The same proxy while the node lives.
@@ -35,4 +39,5 @@ private:
     Screen& screen_;
     std::unordered_map<const Node*, NodeProxy*> proxies_;
     std::function<void()> onInput_;
+    std::shared_ptr<NodePictures> pictures_ = std::make_shared<NodePictures>();
 };

@@ -100,6 +100,25 @@ TEST_F(NodeProxyTest, AChangeSignalsExactlyThePropertiesItChangedOnce) {
         {"Liste/imgIcon", [&] { image->SetPicture(MakePicture("bergrettung_icon")); }, {{"picture", 1}}},
         // Another picture of the same name looks the same.
         {"Liste/imgIcon", [&] { image->SetPicture(MakePicture("bergrettung_icon")); }, {}},
+        {"Liste/imgIcon",
+         [&] {
+             image->SetPicture(MakePicture("Kavelin", 1, 1, {200, 16, 46, 255}));
+         },
+         {{"picture", 1}, {"pictureSource", 1}}},
+        // Unless it has pixels: they may differ.
+        {"Liste/imgIcon",
+         [&] {
+             image->SetPicture(MakePicture("Kavelin", 1, 1, {255, 255, 255, 255}));
+         },
+         {{"pictureSource", 1}}},
+        {"Liste/imgIcon",
+         [&] {
+             image->SetColor({0, 0, 0, 128});
+         },
+         {{"color", 1}}},
+        {"Liste/imgIcon",
+         [&] { image->SetPicture(MakePicture("apotheke_icon")); },
+         {{"picture", 1}, {"pictureSource", 1}}},
         // The selection is kept inside the fewer options.
         {"Liste/dropDownVorlage",
          [&] { dropDown->SetOptions({"Keine Vorlage"}); },

@@ -5,9 +5,11 @@
 #include "platform/widgets/Widgets.h"
 
 #include <QCoreApplication>
+#include <cstdint>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
+#include <vector>
 
 // A Panel with one widget of every kind and a list of entries inside a canvas group, and the bridge on it.
 class SmallScreenTest : public testing::Test {
@@ -37,6 +39,10 @@ protected:
 
     static PictureRef MakePicture(std::string name) {
         return std::make_shared<const Picture>(Picture{std::move(name), 0, 0, {}});
+    }
+    // A picture with pixels, as decoded from a file or drawn in code.
+    static PictureRef MakePicture(std::string name, int width, int height, std::vector<std::uint8_t> rgba) {
+        return std::make_shared<const Picture>(Picture{std::move(name), width, height, std::move(rgba)});
     }
     // As the list controllers do it: appended from the template, then named and labelled.
     Button* AppendEntry(const std::string& name) {

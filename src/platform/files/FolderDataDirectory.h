@@ -5,16 +5,18 @@
 
 #include <filesystem>
 
-// The DataDirectory over a real folder. Reads complete through the runner, like on a device.
-class SimDataDirectory : public DataDirectory {
+// The DataDirectory over a real folder, used by the real app and the deterministic one. A write goes to a
+// temporary file that is synced and renamed over the old one, so a crash leaves the old file or the new,
+// never a part. Reads complete through the runner, as the interface promises.
+class FolderDataDirectory : public DataDirectory {
 public:
     // The folder is created when missing and kept.
-    SimDataDirectory(TaskRunner& runner, std::filesystem::path folder);
+    FolderDataDirectory(TaskRunner& runner, std::filesystem::path folder);
     // A fresh temporary folder, removed again with this object.
-    explicit SimDataDirectory(TaskRunner& runner);
-    SimDataDirectory(const SimDataDirectory&) = delete;
-    SimDataDirectory& operator=(const SimDataDirectory&) = delete;
-    ~SimDataDirectory() override;
+    explicit FolderDataDirectory(TaskRunner& runner);
+    FolderDataDirectory(const FolderDataDirectory&) = delete;
+    FolderDataDirectory& operator=(const FolderDataDirectory&) = delete;
+    ~FolderDataDirectory() override;
 
     std::string Path() const override { return folder_.string(); }
     bool WriteAtomically(std::string_view fileName, std::string_view bytes) override;

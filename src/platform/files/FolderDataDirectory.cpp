@@ -1,4 +1,4 @@
-#include "platform/sim/SimDataDirectory.h"
+#include "platform/files/FolderDataDirectory.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -47,26 +47,26 @@ bool SyncFolder(const fs::path& folder) {
 
 } // namespace
 
-SimDataDirectory::SimDataDirectory(TaskRunner& runner, fs::path folder)
+FolderDataDirectory::FolderDataDirectory(TaskRunner& runner, fs::path folder)
     : runner_(runner)
     , folder_(std::move(folder))
     , ownsFolder_(false) {
     fs::create_directories(folder_);
 }
 
-SimDataDirectory::SimDataDirectory(TaskRunner& runner)
+FolderDataDirectory::FolderDataDirectory(TaskRunner& runner)
     : runner_(runner)
     , folder_(MakeTemporaryFolder())
     , ownsFolder_(true) {}
 
-SimDataDirectory::~SimDataDirectory() {
+FolderDataDirectory::~FolderDataDirectory() {
     if (ownsFolder_) {
         std::error_code ignored;
         fs::remove_all(folder_, ignored);
     }
 }
 
-bool SimDataDirectory::WriteAtomically(std::string_view fileName, std::string_view bytes) {
+bool FolderDataDirectory::WriteAtomically(std::string_view fileName, std::string_view bytes) {
     if (!IsPlainFileName(fileName))
         return false;
     auto temporary = (folder_ / (std::string(writePrefix) + "XXXXXX")).string();
@@ -83,7 +83,7 @@ bool SimDataDirectory::WriteAtomically(std::string_view fileName, std::string_vi
     return SyncFolder(folder_);
 }
 
-std::shared_ptr<FileRead> SimDataDirectory::ReadAsync(std::string_view fileName) {
+std::shared_ptr<FileRead> FolderDataDirectory::ReadAsync(std::string_view fileName) {
     auto read = std::make_shared<FileRead>();
     runner_.CallAfter(0, [weak = std::weak_ptr(read), bytes = Read(fileName)]() mutable {
         if (auto wanted = weak.lock())
@@ -92,16 +92,16 @@ std::shared_ptr<FileRead> SimDataDirectory::ReadAsync(std::string_view fileName)
     return read;
 }
 
-bool SimDataDirectory::Exists(std::string_view fileName) {
+bool FolderDataDirectory::Exists(std::string_view fileName) {
     return IsFile(fileName);
 }
 
-bool SimDataDirectory::Delete(std::string_view fileName) {
+bool FolderDataDirectory::Delete(std::string_view fileName) {
     std::error_code error;
     return IsFile(fileName) && fs::remove(folder_ / fileName, error);
 }
 
-std::vector<std::string> SimDataDirectory::List() {
+std::vector<std::string> FolderDataDirectory::List() {
     std::vector<std::string> names;
     std::error_code error;
     for (const auto& entry : fs::directory_iterator(folder_, error)) {
@@ -113,7 +113,7 @@ std::vector<std::string> SimDataDirectory::List() {
     return names;
 }
 
-std::optional<std::string> SimDataDirectory::Read(std::string_view fileName) const {
+std::optional<std::string> FolderDataDirectory::Read(std::string_view fileName) const {
     if (!IsFile(fileName))
         return std::nullopt;
     std::ifstream file(folder_ / fileName, std::ios::binary);
@@ -123,7 +123,7 @@ std::optional<std::string> SimDataDirectory::Read(std::string_view fileName) con
     return bytes;
 }
 
-bool SimDataDirectory::IsFile(std::string_view fileName) const {
+bool FolderDataDirectory::IsFile(std::string_view fileName) const {
     std::error_code error;
     return IsPlainFileName(fileName) && fs::is_regular_file(folder_ / fileName, error);
 }

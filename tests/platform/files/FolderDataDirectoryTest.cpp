@@ -1,4 +1,4 @@
-#include "platform/sim/SimDataDirectory.h"
+#include "platform/files/FolderDataDirectory.h"
 
 #include "platform/sim/VirtualClock.h"
 
@@ -13,7 +13,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class SimDataDirectoryTest : public ::testing::Test {
+class FolderDataDirectoryTest : public ::testing::Test {
 protected:
     std::optional<std::string> Read(std::string_view name) {
         const auto read = files.ReadAsync(name);
@@ -24,12 +24,12 @@ protected:
     }
 
     VirtualClock clock;
-    SimDataDirectory files{clock};
+    FolderDataDirectory files{clock};
 };
 
 } // namespace
 
-TEST_F(SimDataDirectoryTest, WriteReplacesTheWholeFileAndLeavesNoTemporaryBehind) {
+TEST_F(FolderDataDirectoryTest, WriteReplacesTheWholeFileAndLeavesNoTemporaryBehind) {
     const std::string picture("\x89PNG\r\n\x1a\n\0\0tail", 14);
     ASSERT_TRUE(files.WriteAtomically("Kavelin.png", "a longer first version of the file"));
     ASSERT_TRUE(files.WriteAtomically("Kavelin.png", picture));
@@ -44,7 +44,7 @@ TEST_F(SimDataDirectoryTest, WriteReplacesTheWholeFileAndLeavesNoTemporaryBehind
     EXPECT_EQ(onDisk, (std::vector<std::string>{"Kavelin.png", "empty"}));
 }
 
-TEST_F(SimDataDirectoryTest, ListsPlainFilesSortedAndDeletesThem) {
+TEST_F(FolderDataDirectoryTest, ListsPlainFilesSortedAndDeletesThem) {
     for (const auto* name : {"Zuckerbäcker.png", "Alpenhof.png", ".hidden", "Bergbahn.png"})
         ASSERT_TRUE(files.WriteAtomically(name, name));
     fs::create_directory(fs::path(files.Path()) / "folder");
@@ -61,7 +61,7 @@ TEST_F(SimDataDirectoryTest, ListsPlainFilesSortedAndDeletesThem) {
     EXPECT_EQ(Read("Alpenhof.png"), std::nullopt);
 }
 
-TEST_F(SimDataDirectoryTest, ReadOfAFileNobodyWantsIsDropped) {
+TEST_F(FolderDataDirectoryTest, ReadOfAFileNobodyWantsIsDropped) {
     ASSERT_TRUE(files.WriteAtomically("a.png", "bytes"));
     std::weak_ptr<FileRead> abandoned = files.ReadAsync("a.png");
     EXPECT_TRUE(abandoned.expired());
@@ -69,10 +69,10 @@ TEST_F(SimDataDirectoryTest, ReadOfAFileNobodyWantsIsDropped) {
     EXPECT_EQ(clock.PendingCount(), 0u);
 }
 
-TEST_F(SimDataDirectoryTest, RefusesNamesThatLeaveTheFolder) {
+TEST_F(FolderDataDirectoryTest, RefusesNamesThatLeaveTheFolder) {
     ASSERT_TRUE(files.WriteAtomically("outside.png", "outer bytes"));
     const auto inside = fs::path(files.Path()) / "inside";
-    SimDataDirectory nested(clock, inside);
+    FolderDataDirectory nested(clock, inside);
     std::ofstream(inside / "...") << "dots are a plain name";
 
     const std::vector<std::string> refused{"../outside.png",
@@ -98,18 +98,18 @@ TEST_F(SimDataDirectoryTest, RefusesNamesThatLeaveTheFolder) {
     EXPECT_TRUE(nested.Exists("..."));
 }
 
-TEST(SimDataDirectoryFolder, GivenFolderIsCreatedAndKeptTemporaryOneIsRemoved) {
+TEST(FolderDataDirectoryFolder, GivenFolderIsCreatedAndKeptTemporaryOneIsRemoved) {
     VirtualClock clock;
     fs::path temporary;
     {
-        SimDataDirectory scratch(clock);
+        FolderDataDirectory scratch(clock);
         temporary = scratch.Path();
         const auto given = temporary / "data" / "dir";
         {
-            SimDataDirectory kept(clock, given);
+            FolderDataDirectory kept(clock, given);
             ASSERT_TRUE(kept.WriteAtomically("Kavelin.png", "bytes"));
         }
-        SimDataDirectory reopened(clock, given);
+        FolderDataDirectory reopened(clock, given);
         EXPECT_TRUE(reopened.Exists("Kavelin.png"));
         EXPECT_TRUE(fs::is_directory(temporary));
     }

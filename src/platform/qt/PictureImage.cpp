@@ -1,0 +1,36 @@
+#include "platform/qt/PictureImage.h"
+
+#include <cstddef>
+#include <utility>
+
+namespace {
+
+qsizetype RowBytes(const Picture& picture) {
+    return static_cast<qsizetype>(picture.width) * 4;
+}
+
+bool PixelsFitSize(const Picture& picture) {
+    return IsAcceptedPictureSize(picture.width, picture.height) &&
+           picture.rgba.size() == static_cast<std::size_t>(RowBytes(picture) * picture.height);
+}
+
+void ReleasePicture(void* picture) {
+    delete static_cast<PictureRef*>(picture);
+}
+
+} // namespace
+
+QImage BorrowedPictureImage(const Picture& picture) {
+    if (!PixelsFitSize(picture))
+        return {};
+    return QImage(picture.rgba.data(), picture.width, picture.height, RowBytes(picture),
+                  QImage::Format_RGBA8888);
+}
+
+QImage SharedPictureImage(PictureRef picture) {
+    if (!picture || !PixelsFitSize(*picture))
+        return {};
+    const Picture& pixels = *picture;
+    return QImage(pixels.rgba.data(), pixels.width, pixels.height, RowBytes(pixels), QImage::Format_RGBA8888,
+                  ReleasePicture, new PictureRef(std::move(picture)));
+}

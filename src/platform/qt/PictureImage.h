@@ -1,0 +1,12 @@
+#pragma once
+
+#include "platform/PictureCodec.h"
+
+#include <QImage>
+
+// A picture's RGBA pixels seen as a QImage without copying them. Null when the pixels do not match the
+// picture's size or the size is refused.
+// This one reads the picture's own bytes, so it is used only while the picture lives.
+QImage BorrowedPictureImage(const Picture& picture);
+// This one keeps the shared picture alive for as long as the image or any copy of it lives.
+QImage SharedPictureImage(PictureRef picture);

@@ -1,0 +1,22 @@
+#include "platform/qt/bridge/NodePictureProvider.h"
+
+#include "platform/qt/PictureImage.h"
+
+#include <utility>
+
+QString NodePictureProvider::SourceOf(std::uint64_t revision) {
+    return QStringLiteral("image://%1/%2").arg(QLatin1String(Name)).arg(revision);
+}
+
+NodePictureProvider::NodePictureProvider(std::shared_ptr<const NodePictures> pictures)
+    : QQuickImageProvider(QQmlImageProviderBase::Image)
+    , pictures_(std::move(pictures)) {}
+
+QImage NodePictureProvider::requestImage(const QString& id, QSize* size, const QSize& /*requestedSize*/) {
+    bool isNumber = false;
+    const auto revision = id.toULongLong(&isNumber);
+    QImage image = isNumber ? SharedPictureImage(pictures_->Find(revision)) : QImage();
+    if (size)
+        *size = image.size();
+    return image;
+}
