@@ -12,6 +12,9 @@
 #include "contacts/SonstigenBearbeitenController.h"
 #include "contacts/SonstigenHinzufuegenController.h"
 #include "layout/LayoutController.h"
+#include "onboarding/NutzungsbedingungenController.h"
+#include "onboarding/RegionAuswaehlenController.h"
+#include "screen/NutzungsbedingungenText.h"
 #include "screen/Pictures.h"
 #include "screen/ScreenBuilder.h"
 #include "shell/AppController.h"
@@ -121,6 +124,7 @@ enum ScreenNumber {
     SonstigenHinzufuegenNumber = 7,
     SonstigenBearbeitenNumber = 8,
     SonstigeDetailsNumber = 9,
+    RegionAuswaehlenNumber = 10,
     NutzungsbedingungenNumber = 23,
     ErsteHilfeNumber = 24,
 };
@@ -176,6 +180,8 @@ private:
     void BuildListeAuswaehlen(PanelBuilder& panel);
     void BuildAngehoerige(PanelBuilder& add, PanelBuilder& edit, PanelBuilder& details);
     void BuildSonstige(PanelBuilder& add, PanelBuilder& edit, PanelBuilder& details);
+    void BuildNutzungsbedingungen(PanelBuilder& terms);
+    void BuildRegionAuswaehlen(PanelBuilder& chooser);
     void BuildMenu(PanelBuilder& main);
     void BuildLayout(const std::vector<std::unique_ptr<PanelBuilder>>& builders);
 
@@ -190,6 +196,7 @@ private:
     TextLabel* txtKeineAngehoerigen_ = nullptr;
     Node* sonstigeContent_ = nullptr;
     TextLabel* txtKeineSonstigen_ = nullptr;
+    RegionAuswaehlenController* regionAuswaehlen_ = nullptr;
 };
 
 std::unique_ptr<Screen> MainScreenBuilder::Build() {
@@ -219,6 +226,8 @@ std::unique_ptr<Screen> MainScreenBuilder::Build() {
                      *builders[AngehoerigerDetailsNumber]);
     BuildSonstige(*builders[SonstigenHinzufuegenNumber], *builders[SonstigenBearbeitenNumber],
                   *builders[SonstigeDetailsNumber]);
+    BuildNutzungsbedingungen(*builders[NutzungsbedingungenNumber]);
+    BuildRegionAuswaehlen(*builders[RegionAuswaehlenNumber]);
     BuildMenu(*builders[MainScreenNumber]);
     BuildLayout(builders);
     return std::move(screen_);
@@ -483,6 +492,49 @@ void MainScreenBuilder::BuildSonstige(PanelBuilder& add, PanelBuilder& edit, Pan
     });
 }
 
+void MainScreenBuilder::BuildNutzungsbedingungen(PanelBuilder& terms) {
+    const auto& nav = nav_;
+    auto* controller = screen_->AddController(std::make_unique<NutzungsbedingungenController>(platform_));
+    controller->animatorPnlRegionAuswaehlen = nav->PanelNumber(RegionAuswaehlenNumber);
+    controller->animatorPnlNutzungsbedingungen = &terms.panel();
+    auto* content = terms.Add<Node>("transformPnlNutzungsbedingungen");
+    // The text scrolls in the layout rectangles kept for it.
+    auto* text =
+        terms.Add<Node>(*terms.Add<Node>(*terms.Add<Node>(*content, "transformPnlDatenschutzrichtlinie2"),
+                                         "transformSvDatenschutzrichtlinie2"),
+                        "transformPnlDatenschutzrichtlinieMainContent2");
+    terms.Add<TextLabel>(*text, "txtNutzungsbedingungen", std::string(NutzungsbedingungenText));
+    auto* accept = terms.Add<Toggle>(*content, "togAkzeptieren", false);
+    std::tie(controller->btnFortfahren, controller->txtFortfahren) =
+        terms.AddButtonWithLabel(*content, "btnFortfahren", "txtFortfahren", "Fortfahren");
+    accept->OnValueChanged().Add([controller](bool value) { controller->AcceptOnValueChanged(value); });
+    // Continue starts as the toggle does: off.
+    controller->AcceptOnValueChanged(accept->IsOn());
+    OnClick(controller->btnFortfahren, [nav, controller] {
+        controller->BtnFortfahrenClicked();
+        // The banner area comes in with the main screen, whichever way the user gets there.
+        nav->app->animatorPnlAds->Show();
+        nav->adController->UpdateState(RegionAuswaehlenNumber);
+    });
+    OnClick(terms.Add<Button>(*content, "btnAbbrechen"), [controller] { controller->BtnAbbrechenClicked(); });
+}
+
+void MainScreenBuilder::BuildRegionAuswaehlen(PanelBuilder& chooser) {
+    const auto& nav = nav_;
+    regionAuswaehlen_ =
+        screen_->AddController(std::make_unique<RegionAuswaehlenController>(platform_, settings_));
+    auto* controller = regionAuswaehlen_;
+    auto* content = chooser.Add<Node>("transformPnlRegionAuswaehlen");
+    controller->dropDownRegionen = chooser.Add<DropDown>(*content, "dropDownRegionen");
+    controller->dropDownRegionen->OnValueChanged().Add(
+        [controller](int value) { controller->RegionOnValueChanged(value); });
+    OnClick(chooser.Add<Button>(*content, "btnSpeichern"), [nav, controller] {
+        controller->BtnSpeichernClicked();
+        nav->Move(nav->PanelNumber(RegionAuswaehlenNumber), nav->PanelNumber(MainScreenNumber),
+                  MainScreenNumber);
+    });
+}
+
 void MainScreenBuilder::BuildLayout(const std::vector<std::unique_ptr<PanelBuilder>>& builders) {
     auto* layout = screen_->AddController(std::make_unique<LayoutController>());
     auto& canvas = screen_->Root();
@@ -510,14 +562,18 @@ void MainScreenBuilder::BuildLayout(const std::vector<std::unique_ptr<PanelBuild
 void MainScreenBuilder::BuildMenu(PanelBuilder& main) {
     const auto& nav = nav_;
     // The menu entries open their Panels over the main screen.
-    const std::array<std::pair<const char*, int>, 5> entries = {{{"btnHinzufuegen", ListeAuswaehlenNumber},
-                                                                 {"btnWerkseinstellungen", 2},
-                                                                 {"btnRegionAuswaehlen", 10},
-                                                                 {"btnUeber", 11},
-                                                                 {"btnProfil", 12}}};
+    const std::array<std::pair<const char*, int>, 5> entries = {
+        {{"btnHinzufuegen", ListeAuswaehlenNumber},
+         {"btnWerkseinstellungen", 2},
+         {"btnRegionAuswaehlen", RegionAuswaehlenNumber},
+         {"btnUeber", 11},
+         {"btnProfil", 12}}};
     for (const auto& [field, number] : entries)
-        OnClick(main.Add<Button>(field), [nav, number = number] {
+        OnClick(main.Add<Button>(field), [nav, number = number, region = regionAuswaehlen_] {
             nav->Move(nav->PanelNumber(MainScreenNumber), nav->PanelNumber(number), number);
+            // The stored region is the one in view when the user comes to change it.
+            if (number == RegionAuswaehlenNumber)
+                region->SetRegion();
         });
 }
 

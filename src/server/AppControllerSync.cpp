@@ -163,9 +163,5 @@ std::shared_ptr<HttpRequest> AppController::PostWithForm(std::string_view path) 
 }
 
 std::string AppController::Url(std::string_view path) const {
-    std::string_view base = settings_.contentServerBaseUrl;
-    // Every path begins with "/", so a base written with a final "/" would double it.
-    while (!base.empty() && base.back() == '/')
-        base.remove_suffix(1);
-    return std::string(base) + std::string(path);
+    return ServerProtocol::Url(settings_.contentServerBaseUrl, path);
 }

@@ -42,6 +42,13 @@ std::vector<std::string_view> NonEmptyPieces(std::string_view text, char separat
 
 } // namespace
 
+std::string Url(std::string_view baseUrl, std::string_view path) {
+    // Every path begins with "/".
+    while (!baseUrl.empty() && baseUrl.back() == '/')
+        baseUrl.remove_suffix(1);
+    return std::string(baseUrl) + std::string(path);
+}
+
 Form CredentialsForm(const UploadCredentials& credentials) {
     return {{"username", credentials.username}, {"password", credentials.password}};
 }

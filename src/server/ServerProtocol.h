@@ -23,6 +23,9 @@ inline constexpr std::string_view UpdateAdClickedAmountsPath = "/kavelinapp/upda
 inline constexpr std::string_view RegionAmountsPath = "/kavelinapp/regionamounts.txt";
 inline constexpr std::string_view UpdateRegionAmountsPath = "/kavelinapp/updateregionamounts.php";
 
+// The address of a path on the content server; a base URL written with a final "/" does not double it.
+std::string Url(std::string_view baseUrl, std::string_view path);
+
 // The form every POST begins with: "username", then "password".
 Form CredentialsForm(const UploadCredentials& credentials);
 // The form of a counter update: the credentials, then "action" with the new text.

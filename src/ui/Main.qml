@@ -93,12 +93,13 @@ Window {
                 withWebsite: true
             }
         }
+        ModelPanel { panelId: "Nutzungsbedingungen"; page: NutzungsbedingungenPage {} }
+        ModelPanel { panelId: "RegionAuswaehlen"; page: RegionAuswaehlenPage {} }
 
         // The Panels whose pages are still to come.
         Repeater {
             model: [
                 { id: "Werkseinstellungen", title: "Werkseinstellungen" },
-                { id: "RegionAuswaehlen", title: "Region auswählen" },
                 { id: "Ueber", title: "Über" },
                 { id: "Profil", title: "Profil" },
                 { id: "ProfilBearbeiten", title: "Profil bearbeiten" },
@@ -111,7 +112,6 @@ Window {
                 { id: "MedikamentHinzufuegen", title: "Medikament hinzufügen" },
                 { id: "MedikamentBearbeiten", title: "Medikament bearbeiten" },
                 { id: "MedikamentDetails", title: "Medikament" },
-                { id: "Nutzungsbedingungen", title: "Nutzungsbedingungen" },
                 { id: "AdDetails", title: "Inserent" },
                 { id: "AlleInserenten", title: "Alle Inserenten" },
                 { id: "Datenschutzrichtlinie", title: "Datenschutzrichtlinie" }

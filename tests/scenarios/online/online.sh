@@ -23,7 +23,8 @@ fail() {
     echo "$case_name: $*" >&2
     exit 1
 }
-requested() { grep -c "\"POST\", \"$1\"\|\"GET\", \"$1\"" state.json || true; }
+# The dump writes each request's method, path and form on lines of their own.
+requested() { grep -c "^ *\"$1\",$" state.json || true; }
 stored() { grep -F "\"$1\": " state.json | head -n 1 | sed 's/^ *"[^"]*": //; s/,$//'; }
 banner() { [ -f "$work/data/data/$1.png" ]; }
 
@@ -94,6 +95,14 @@ stalled-banner)
     if banner "Beispiel-Optik Gmunden"; then fail "stalled banner stored"; fi
     grep -q '"error", "Error at downloading WerbebannerOperation timed out"' state.json || fail "no time-out logged"
     grep -q '"error", "Error at downloading WerbebannerConnection refused"' state.json || fail "no failure logged"
+    ;;
+region-counted)
+    # The first region saved is counted on the server once; the change after it is not.
+    start
+    [ "$(stored Region)" = '"7"' ] || fail "selected region $(stored Region)"
+    [ "$(stored IsRegionUploaded)" = 1 ] || fail "region not counted"
+    [ "$(requested /kavelinapp/updateregionamounts.php)" = 1 ] || fail "region counted more than once"
+    [ "$(cat "$content/regionamounts.txt")" = "Kufstein,1" ] || fail "server count $(cat "$content/regionamounts.txt")"
     ;;
 *)
     fail "unknown case"

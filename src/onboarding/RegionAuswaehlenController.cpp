@@ -1,0 +1,101 @@
+#include "onboarding/RegionAuswaehlenController.h"
+
+#include "events/EventController.h"
+#include "server/ServerProtocol.h"
+#include "storage/StorageController.h"
+#include "storage/StoredKeys.h"
+
+#include <cstddef>
+#include <utility>
+
+void RegionAuswaehlenController::attach() {
+    const DownloadRegionenFinishedEventHandler fill(
+        this, &RegionAuswaehlenController::EventController_DownloadRegionenFinished);
+    EventController::OfflineOrNoUpdate.Subscribe(fill);
+    EventController::DownloadRegionenFinished.Subscribe(fill);
+}
+
+void RegionAuswaehlenController::EventController_DownloadRegionenFinished() {
+    selectedRegion = StorageController::LoadRegion();
+    if (!selectedRegion)
+        return;
+    lstRegionen = StorageController::LoadRegionen();
+    std::vector<std::string> names;
+    names.reserve(lstRegionen.size());
+    for (const auto& region : lstRegionen)
+        names.push_back(region.Name);
+    dropDownRegionen->SetOptions(std::move(names));
+    // The option shown is the first one too, so a save right after a fill stores what the user sees.
+    dropDownRegionen->SetValue(0);
+    if (lstRegionen.empty())
+        regionId.reset();
+    else
+        regionId = lstRegionen.front().Id;
+}
+
+void RegionAuswaehlenController::SetRegion() {
+    const auto region = StorageController::LoadRegion();
+    if (!region)
+        return;
+    const auto& options = dropDownRegionen->Options();
+    for (std::size_t index = 0; index < options.size(); ++index) {
+        if (options[index] == region->Name) {
+            dropDownRegionen->SetValue(static_cast<int>(index));
+            regionId = region->Id;
+            return;
+        }
+    }
+}
+
+void RegionAuswaehlenController::RegionOnValueChanged(int value) {
+    const auto& options = dropDownRegionen->Options();
+    if (value < 0 || static_cast<std::size_t>(value) >= options.size())
+        return;
+    // With repeated names the last region of that name wins.
+    for (const auto& region : lstRegionen)
+        if (region.Name == options[static_cast<std::size_t>(value)])
+            regionId = region.Id;
+}
+
+void RegionAuswaehlenController::BtnSpeichernClicked() {
+    if (!regionId)
+        return;
+    if (const auto stored = StorageController::LoadRegion(); stored && stored->Id == *regionId)
+        return;
+    StorageController::SetRegion(*regionId);
+    const bool isCounted = platform_.store.GetInt(StoredKeys::IsRegionUploaded, 0) != 0;
+    if (!isCounted && platform_.reachability.Current() != Reachability::NotReachable)
+        if (const auto region = StorageController::LoadRegion())
+            UpdateRegionAmount(*region);
+    EventController::FireRegionUpdated();
+}
+
+void RegionAuswaehlenController::UpdateRegionAmount(const Region& region) {
+    tasks_.Start(UpdateRegionAmountTask(region));
+}
+
+RequestTask RegionAuswaehlenController::UpdateRegionAmountTask(Region region) {
+    const auto form = ServerProtocol::CredentialsForm(settings_.uploadCredentials);
+    const auto& base = settings_.contentServerBaseUrl;
+    std::string countList;
+    {
+        // The task's own request: let go of as soon as its answer is read.
+        const auto request =
+            platform_.http.Post(ServerProtocol::Url(base, ServerProtocol::RegionAmountsPath), form);
+        const HttpResponse response = co_await request;
+        // Failures are not reported: the flag stays 0 and the next change counts again.
+        if (response.failed)
+            co_return;
+        countList = response.body;
+    }
+    auto raised = ServerProtocol::CountListWithOneMore(countList, region.Name);
+    if (!raised)
+        co_return;
+    const HttpResponse upload =
+        co_await platform_.http.Post(ServerProtocol::Url(base, ServerProtocol::UpdateRegionAmountsPath),
+                                     ServerProtocol::WithAction(form, std::move(*raised)));
+    if (upload.failed)
+        co_return;
+    platform_.store.SetInt(StoredKeys::IsRegionUploaded, 1);
+    platform_.store.Flush();
+}
