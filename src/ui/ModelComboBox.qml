@@ -1,8 +1,10 @@
 import QtQuick
 import QtQuick.Controls.Basic
 
-// A DropDown of the model.
+// A DropDown of the model, its options list and arrow at the canvas's scale.
 ComboBox {
+    id: control
+
     required property string widgetId
     required property string label
     readonly property var node: bridge.node(widgetId)
@@ -15,4 +17,22 @@ ComboBox {
     font.pixelSize: Theme.fontSize
     Accessible.name: label
     onActivated: index => node.setValue(index)
+
+    indicator: Text {
+        x: control.width - width - Theme.margin
+        y: (control.height - height) / 2
+        text: "▾"
+        font.pixelSize: Theme.titleFontSize
+        color: Theme.ink
+    }
+    delegate: ItemDelegate {
+        required property int index
+        required property string modelData
+        width: control.width
+        implicitHeight: Theme.touchHeight * 0.8
+        text: modelData
+        font.pixelSize: Theme.fontSize
+        highlighted: control.highlightedIndex === index
+        Accessible.name: modelData
+    }
 }

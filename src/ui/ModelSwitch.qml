@@ -1,8 +1,11 @@
 import QtQuick
 import QtQuick.Controls.Basic
 
-// A Toggle of the model.
+// A Toggle of the model. The indicator is drawn at the canvas's scale, so it stays a large touch target
+// when the canvas is scaled down to the window.
 Switch {
+    id: control
+
     required property string widgetId
     readonly property var node: bridge.node(widgetId)
 
@@ -11,6 +14,36 @@ Switch {
     checked: node ? node.isOn : false
     implicitHeight: Theme.touchHeight
     font.pixelSize: Theme.fontSize
+    spacing: Theme.margin / 2
     Accessible.name: text
     onToggled: node.setIsOn(checked)
+
+    contentItem: Text {
+        leftPadding: control.indicator.width + control.spacing
+        text: control.text
+        font: control.font
+        color: Theme.ink
+        wrapMode: Text.WordWrap
+        verticalAlignment: Text.AlignVCenter
+    }
+    indicator: Rectangle {
+        x: control.leftPadding
+        y: (control.height - height) / 2
+        implicitWidth: Theme.switchWidth
+        implicitHeight: Theme.switchWidth / 2
+        radius: height / 2
+        color: control.checked ? Theme.red : Theme.shade
+        border.color: control.checked ? Theme.red : Theme.ink
+
+        Rectangle {
+            x: control.checked ? parent.width - width - 6 : 6
+            anchors.verticalCenter: parent.verticalCenter
+            width: parent.height - 12
+            height: width
+            radius: width / 2
+            color: Theme.paper
+            border.color: Theme.ink
+            Behavior on x { NumberAnimation { duration: Theme.animationMs / 2 } }
+        }
+    }
 }

@@ -12,6 +12,7 @@ QtObject {
     readonly property int bannerHeight: 360
     readonly property int fontSize: 56
     readonly property int titleFontSize: 72
+    readonly property int switchWidth: 160
     readonly property int animationMs: 250
     readonly property color red: "#c8102e"
     readonly property color ink: "#323232"
