@@ -13,12 +13,13 @@ PageFrame {
 
     Flickable {
         anchors.fill: parent
-        contentHeight: fields.implicitHeight
+        contentHeight: fields.implicitHeight + 2 * Theme.margin
         clip: true
         boundsBehavior: Flickable.StopAtBounds
 
         ColumnLayout {
             id: fields
+            y: Theme.margin
             width: parent.width
             spacing: Theme.margin
             ModelComboBox {

@@ -11,6 +11,7 @@ QtObject {
     readonly property int titleBarHeight: 180
     readonly property int bannerHeight: 360
     readonly property int fontSize: 56
+    readonly property int captionFontSize: 44
     readonly property int titleFontSize: 72
     readonly property int switchWidth: 160
     readonly property int animationMs: 250
@@ -18,5 +19,6 @@ QtObject {
     readonly property color ink: "#323232"
     readonly property color paper: "#ffffff"
     readonly property color shade: "#eef1f5"
+    readonly property color frame: "#9aa3ad"
     readonly property color callGreen: "#2e923a"
 }
