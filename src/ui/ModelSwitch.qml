@@ -33,7 +33,8 @@ Switch {
         implicitHeight: Theme.switchWidth / 2
         radius: height / 2
         color: control.checked ? Theme.red : Theme.shade
-        border.color: control.checked ? Theme.red : Theme.ink
+        border.width: 3
+        border.color: control.checked ? Theme.red : Theme.frame
 
         Rectangle {
             x: control.checked ? parent.width - width - 6 : 6
@@ -42,7 +43,8 @@ Switch {
             height: width
             radius: width / 2
             color: Theme.paper
-            border.color: Theme.ink
+            border.width: 3
+            border.color: Theme.frame
             Behavior on x { NumberAnimation { duration: Theme.animationMs / 2 } }
         }
     }
