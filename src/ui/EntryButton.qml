@@ -23,6 +23,9 @@ ItemDelegate {
         ModelImage {
             widgetId: entry.widgetId + "/Icon"
             description: entry.text
+            // Sized from the start, so its picture is not rendered again once the layout runs.
+            width: Theme.touchHeight
+            height: Theme.touchHeight
             Layout.preferredWidth: Theme.touchHeight
             Layout.preferredHeight: Theme.touchHeight
         }

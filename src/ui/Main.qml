@@ -20,7 +20,7 @@ Window {
     Item {
         id: canvas
 
-        readonly property real fit: Math.min(window.width / Theme.canvasWidth, window.height / Theme.canvasHeight)
+        readonly property real fit: Theme.fit(window.width, window.height)
 
         width: Theme.canvasWidth
         height: Theme.canvasHeight

@@ -22,7 +22,7 @@ ToolButton {
             anchors.horizontalCenter: parent.horizontalCenter
             width: 140
             height: 140
-            sourceSize: Qt.size(140, 140)
+            sourceSize: Qt.size(width * Theme.fit(Window.width, Window.height), height * Theme.fit(Window.width, Window.height))
             source: Qt.resolvedUrl("pictures/" + control.picture + (control.down ? "_glow" : "") + ".svg")
         }
         Text {

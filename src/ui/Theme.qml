@@ -18,4 +18,9 @@ QtObject {
     readonly property color paper: "#ffffff"
     readonly property color shade: "#eef1f5"
     readonly property color callGreen: "#2e923a"
+
+    // How much of a window the canvas is shown at: whole, centred, at the largest scale that fits.
+    function fit(windowWidth, windowHeight) {
+        return Math.min(windowWidth / canvasWidth, windowHeight / canvasHeight);
+    }
 }
