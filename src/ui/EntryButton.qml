@@ -1,28 +1,43 @@
 import QtQuick
-import QtQuick.Controls.Basic
 import QtQuick.Layouts
 
 // A list entry of the model: its label (child 0) beside its picture (child 1).
-ItemDelegate {
+PlainButton {
     id: entry
 
     required property string widgetId
     readonly property var node: bridge.node(widgetId)
     readonly property var label: bridge.node(widgetId + "/Text")
+    readonly property int padding: 12
 
     objectName: widgetId
     visible: node ? node.active : false
     enabled: node ? node.interactable : false
     implicitHeight: Theme.touchHeight + 40
     text: label ? label.text : ""
-    Accessible.name: text
+    Accessible.role: Accessible.ListItem
     onClicked: node.click()
 
-    contentItem: RowLayout {
+    Rectangle {
+        anchors.fill: parent
+        color: entry.down ? Theme.shade : Theme.paper
+        Rectangle {
+            anchors.bottom: parent.bottom
+            width: parent.width
+            height: 3
+            color: Theme.shade
+        }
+    }
+    RowLayout {
+        anchors.fill: parent
+        anchors.margins: entry.padding
         spacing: Theme.margin
         ModelImage {
             widgetId: entry.widgetId + "/Icon"
             description: entry.text
+            // Sized from the start, so its picture is not rendered again once the layout runs.
+            width: Theme.touchHeight
+            height: Theme.touchHeight
             Layout.preferredWidth: Theme.touchHeight
             Layout.preferredHeight: Theme.touchHeight
         }
@@ -32,15 +47,6 @@ ItemDelegate {
             font.pixelSize: Theme.titleFontSize
             elide: Text.ElideRight
             Layout.fillWidth: true
-        }
-    }
-    background: Rectangle {
-        color: entry.down ? Theme.shade : Theme.paper
-        Rectangle {
-            anchors.bottom: parent.bottom
-            width: parent.width
-            height: 3
-            color: Theme.shade
         }
     }
 }

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls.Basic
 
 // A list the user keeps: one entry per child of its container, and the label for an empty list.
 Item {
@@ -10,6 +9,7 @@ Item {
     readonly property var container: bridge.node(containerId)
 
     ListView {
+        id: entries
         objectName: list.containerId
         anchors.fill: parent
         clip: true
@@ -19,7 +19,9 @@ Item {
             widgetId: nodeId
             width: ListView.view.width
         }
-        ScrollIndicator.vertical: ScrollIndicator {}
+    }
+    ListScrollIndicator {
+        list: entries
     }
     ModelLabel {
         widgetId: list.emptyLabelId

@@ -1,8 +1,7 @@
 import QtQuick
-import QtQuick.Controls.Basic
 
 // A list title: the button of its list, marked while its Panel is selected.
-ItemDelegate {
+PlainButton {
     id: title
 
     required property string panelId
@@ -14,20 +13,13 @@ ItemDelegate {
     objectName: widgetId
     enabled: node ? node.interactable : false
     implicitHeight: Theme.titleBarHeight
-    Accessible.name: text
+    Accessible.role: Accessible.ListItem
     Accessible.checkable: true
     Accessible.checked: selected
     onClicked: node.click()
 
-    contentItem: Text {
-        text: title.text
-        font.pixelSize: Theme.fontSize
-        font.bold: title.selected
-        color: title.selected ? Theme.red : Theme.ink
-        horizontalAlignment: Text.AlignHCenter
-        verticalAlignment: Text.AlignVCenter
-    }
-    background: Rectangle {
+    Rectangle {
+        anchors.fill: parent
         color: Theme.paper
         Rectangle {
             anchors.bottom: parent.bottom
@@ -36,5 +28,14 @@ ItemDelegate {
             color: title.selected ? Theme.red : Theme.shade
             Behavior on height { NumberAnimation { duration: Theme.animationMs } }
         }
+    }
+    Text {
+        anchors.fill: parent
+        text: title.text
+        font.pixelSize: Theme.fontSize
+        font.bold: title.selected
+        color: title.selected ? Theme.red : Theme.ink
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
     }
 }

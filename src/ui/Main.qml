@@ -20,7 +20,7 @@ Window {
     Item {
         id: canvas
 
-        readonly property real fit: Math.min(window.width / Theme.canvasWidth, window.height / Theme.canvasHeight)
+        readonly property real fit: Theme.fit(window.width, window.height)
 
         width: Theme.canvasWidth
         height: Theme.canvasHeight
@@ -50,51 +50,53 @@ Window {
             }
         }
 
-        ModelPanel { panelId: "Main"; page: MainPage {} }
-        ModelPanel { panelId: "NotrufeDetails"; page: NotrufeDetailsPage {} }
-        ModelPanel { panelId: "ErsteHilfe"; page: ErsteHilfePage {} }
-        ModelPanel { panelId: "ListeAuswaehlen"; page: ListeAuswaehlenPage {} }
+        ModelPanel { panelId: "Main"; page: "MainPage.qml" }
+        ModelPanel { panelId: "NotrufeDetails"; page: "NotrufeDetailsPage.qml" }
+        ModelPanel { panelId: "ErsteHilfe"; page: "ErsteHilfePage.qml" }
+        ModelPanel { panelId: "ListeAuswaehlen"; page: "ListeAuswaehlenPage.qml" }
         ModelPanel {
             panelId: "AngehoerigenHinzufuegen"
-            page: ContactEditorPage { panel: "AngehoerigenHinzufuegen"; title: "Angehörigen hinzufügen" }
+            page: "ContactEditorPage.qml"
+            pageProperties: ({ panel: "AngehoerigenHinzufuegen", title: "Angehörigen hinzufügen" })
         }
         ModelPanel {
             panelId: "AngehoerigenBearbeiten"
-            page: ContactEditorPage { panel: "AngehoerigenBearbeiten"; title: "Angehörigen bearbeiten" }
+            page: "ContactEditorPage.qml"
+            pageProperties: ({ panel: "AngehoerigenBearbeiten", title: "Angehörigen bearbeiten" })
         }
         ModelPanel {
             panelId: "AngehoerigerDetails"
-            page: ContactDetailsPage {
-                panel: "AngehoerigerDetails"
-                contactField: "txtTelefonnummer"
-                title: "Angehöriger"
-            }
+            page: "ContactDetailsPage.qml"
+            pageProperties: ({ panel: "AngehoerigerDetails", contactField: "txtTelefonnummer", title: "Angehöriger" })
         }
         ModelPanel {
             panelId: "SonstigenHinzufuegen"
-            page: ContactEditorPage {
-                panel: "SonstigenHinzufuegen"
-                title: "Nummer hinzufügen"
-                withTemplate: true
+            page: "ContactEditorPage.qml"
+            pageProperties: ({
+                panel: "SonstigenHinzufuegen",
+                title: "Nummer hinzufügen",
+                withTemplate: true,
                 withWebsite: true
-            }
+            })
         }
         ModelPanel {
             panelId: "SonstigenBearbeiten"
-            page: ContactEditorPage { panel: "SonstigenBearbeiten"; title: "Nummer bearbeiten"; withWebsite: true }
+            page: "ContactEditorPage.qml"
+            pageProperties: ({ panel: "SonstigenBearbeiten", title: "Nummer bearbeiten", withWebsite: true })
         }
         ModelPanel {
             panelId: "SonstigeDetails"
-            page: ContactDetailsPage {
-                panel: "SonstigeDetails"
-                contactField: "txtTelefonnummerOderWebseite"
-                title: "Sonstige"
-                withPicture: true
+            page: "ContactDetailsPage.qml"
+            pageProperties: ({
+                panel: "SonstigeDetails",
+                contactField: "txtTelefonnummerOderWebseite",
+                title: "Sonstige",
+                withPicture: true,
                 withWebsite: true
-            }
+            })
         }
-        ModelPanel { panelId: "Nutzungsbedingungen"; page: NutzungsbedingungenPage {} }
-        ModelPanel { panelId: "RegionAuswaehlen"; page: RegionAuswaehlenPage {} }
+        ModelPanel { panelId: "Nutzungsbedingungen"; page: "NutzungsbedingungenPage.qml" }
+        ModelPanel { panelId: "RegionAuswaehlen"; page: "RegionAuswaehlenPage.qml" }
 
         // The Panels whose pages are still to come.
         Repeater {
@@ -119,7 +121,8 @@ Window {
             delegate: ModelPanel {
                 required property var modelData
                 panelId: modelData.id
-                page: PageFrame { title: modelData.title }
+                page: "PageFrame.qml"
+                pageProperties: ({ title: modelData.title })
             }
         }
     }

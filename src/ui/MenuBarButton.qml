@@ -1,28 +1,31 @@
 import QtQuick
-import QtQuick.Controls.Basic
 
 // A menu entry of the main screen: a picture with its glow form while pressed, and a caption.
-ToolButton {
+PlainButton {
     id: control
 
     required property string widgetId
     required property string picture
     readonly property var node: bridge.node(widgetId)
+    readonly property int padding: 6
 
     objectName: widgetId
     visible: node ? node.active : false
     enabled: node ? node.interactable : false
+    implicitWidth: content.implicitWidth + 2 * padding
     implicitHeight: Theme.menuBarHeight
-    Accessible.name: text
     onClicked: node.click()
 
-    contentItem: Column {
+    Column {
+        id: content
+        anchors.fill: parent
+        anchors.margins: control.padding
         spacing: 8
         Image {
             anchors.horizontalCenter: parent.horizontalCenter
             width: 140
             height: 140
-            sourceSize: Qt.size(140, 140)
+            sourceSize: Qt.size(width * Theme.fit(Window.width, Window.height), height * Theme.fit(Window.width, Window.height))
             source: Qt.resolvedUrl("pictures/" + control.picture + (control.down ? "_glow" : "") + ".svg")
         }
         Text {
@@ -32,5 +35,4 @@ ToolButton {
             color: Theme.ink
         }
     }
-    background: Rectangle { color: "transparent" }
 }

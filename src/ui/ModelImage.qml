@@ -10,8 +10,9 @@ Image {
     visible: node ? node.active : false
     source: node && node.pictureSource !== "" ? node.pictureSource
             : node && node.picture !== "" ? Qt.resolvedUrl("pictures/" + node.picture + ".svg") : ""
-    sourceSize.width: width
-    sourceSize.height: height
+    // Rendered at the size it is shown at, not at the canvas's.
+    sourceSize.width: width * Theme.fit(Window.width, Window.height)
+    sourceSize.height: height * Theme.fit(Window.width, Window.height)
     fillMode: Image.PreserveAspectFit
     Accessible.role: Accessible.Graphic
     Accessible.name: description

@@ -1,8 +1,7 @@
 import QtQuick
-import QtQuick.Controls.Basic
 
 // A TextLabel of the model.
-Label {
+Text {
     required property string widgetId
     readonly property var node: bridge.node(widgetId)
 

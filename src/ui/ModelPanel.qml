@@ -1,25 +1,31 @@
 import QtQuick
 
 // One Panel of the model: fades and slides in towards its state, and creates its page the first
-// time it is shown.
+// time it is shown. The page comes from its file only then, so the Controls the pages use are
+// loaded when the first page opens, not during the start-up.
 Item {
     id: panel
 
     required property string panelId
-    property alias page: loader.sourceComponent
+    required property url page
+    property var pageProperties: ({})
     readonly property var node: bridge.node(panelId)
     readonly property string panelState: node ? node.state : "Hidden"
     readonly property bool shown: panelState === "Shown" || panelState === "ShownFast"
     readonly property bool animated: panelState !== "ShownFast"
-    property bool created: false
+
+    function createPage() {
+        if (shown && loader.source.toString() === "")
+            loader.setSource(page, pageProperties);
+    }
 
     anchors.fill: parent
     objectName: panelId
     enabled: shown
     opacity: shown ? 1 : 0
     visible: opacity > 0
-    onShownChanged: if (shown) created = true
-    Component.onCompleted: if (shown) created = true
+    onShownChanged: createPage()
+    Component.onCompleted: createPage()
 
     Behavior on opacity {
         enabled: panel.animated
@@ -36,6 +42,5 @@ Item {
     Loader {
         id: loader
         anchors.fill: parent
-        active: panel.created
     }
 }

@@ -21,4 +21,9 @@ QtObject {
     readonly property color shade: "#eef1f5"
     readonly property color frame: "#9aa3ad"
     readonly property color callGreen: "#2e923a"
+
+    // How much of a window the canvas is shown at: whole, centred, at the largest scale that fits.
+    function fit(windowWidth, windowHeight) {
+        return Math.min(windowWidth / canvasWidth, windowHeight / canvasHeight);
+    }
 }

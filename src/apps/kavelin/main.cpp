@@ -68,6 +68,8 @@ int Run(const AppOptions& options, const std::filesystem::path& root) {
     QtTaskRunner tasks;
     TimerService timers(tasks);
     QtHttpClient http(settings.requestTimeoutSeconds, settings.maxResponseBytes);
+    // Sent once the first frame is on the screen: setting up TLS would delay it noticeably.
+    http.Hold();
     QtReachability reachability;
     FolderDataDirectory dataDirectory(tasks, root / "data");
     SqliteKeyValueStore store((root / "kavelin.sqlite").string(), log);
@@ -137,6 +139,10 @@ int Run(const AppOptions& options, const std::filesystem::path& root) {
         return 1;
     }
     lifecycle.SetWindow(window);
+    // Queued: the frame's swap is done before the first request sets up TLS.
+    QObject::connect(
+        window, &QQuickWindow::frameSwapped, window, [&http] { http.SendHeld(); },
+        static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
     if (options.measureStartup)
         ProbeStartup(*window);
 

@@ -32,13 +32,33 @@ QtHttpClient::QtHttpClient(double transferTimeoutSeconds, std::size_t responseSi
               responseSizeLimit} {}
 
 std::shared_ptr<HttpRequest> QtHttpClient::Get(const std::string& url) {
-    return QtHttpRequest::Watch(manager_.get(RequestFor(url)), limits_);
+    return Dispatch([this, request = RequestFor(url)] { return manager_.get(request); });
 }
 
 std::shared_ptr<HttpRequest> QtHttpClient::Post(const std::string& url, const Form& form) {
     QNetworkRequest request = RequestFor(url);
     request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArray("application/x-www-form-urlencoded"));
-    return QtHttpRequest::Watch(manager_.post(request, UrlEncoded(form)), limits_);
+    return Dispatch([this, request, body = UrlEncoded(form)] { return manager_.post(request, body); });
+}
+
+void QtHttpClient::Hold() {
+    holding_ = true;
+}
+
+void QtHttpClient::SendHeld() {
+    holding_ = false;
+    for (auto& [request, send] : std::exchange(held_, {}))
+        if (const auto stillWanted = request.lock())
+            stillWanted->Send(send());
+}
+
+std::shared_ptr<HttpRequest> QtHttpClient::Dispatch(Sender send) {
+    auto request = QtHttpRequest::Unsent(limits_);
+    if (holding_)
+        held_.emplace_back(request, std::move(send));
+    else
+        request->Send(send());
+    return request;
 }
 
 QNetworkRequest QtHttpClient::RequestFor(const std::string& url) const {

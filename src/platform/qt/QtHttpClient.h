@@ -6,8 +6,11 @@
 #include <QNetworkAccessManager>
 #include <QNetworkRequest>
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 // HTTP on a QNetworkAccessManager. Requests complete on the thread that made the client, the app's UI
 // thread. A transfer that exchanges no data for the time-out, or whose body grows beyond the size limit,
@@ -21,10 +24,21 @@ public:
     std::shared_ptr<HttpRequest> Get(const std::string& url) override;
     std::shared_ptr<HttpRequest> Post(const std::string& url, const Form& form) override;
 
+    // Requests made from Hold on wait until SendHeld, which sends them in the order they were made; one
+    // let go of before is never sent. The first request sets up TLS, which takes a noticeable part of
+    // the start-up, so the app holds its requests until its first frame is on the screen.
+    void Hold();
+    void SendHeld();
+
 private:
+    using Sender = std::function<QNetworkReply*()>;
+
+    std::shared_ptr<HttpRequest> Dispatch(Sender send);
     QNetworkRequest RequestFor(const std::string& url) const;
 
     // Deleting the manager deletes the replies still running; their requests then never complete.
     QNetworkAccessManager manager_;
     QtHttpRequest::Limits limits_;
+    bool holding_ = false;
+    std::vector<std::pair<std::weak_ptr<QtHttpRequest>, Sender>> held_;
 };

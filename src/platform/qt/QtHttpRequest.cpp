@@ -15,10 +15,14 @@ std::string TooLarge(std::size_t responseSizeLimit) {
 
 } // namespace
 
-std::shared_ptr<HttpRequest> QtHttpRequest::Watch(QNetworkReply* reply, const Limits& limits) {
-    std::shared_ptr<QtHttpRequest> request(new QtHttpRequest(reply, limits));
+std::shared_ptr<QtHttpRequest> QtHttpRequest::Unsent(const Limits& limits) {
+    return std::shared_ptr<QtHttpRequest>(new QtHttpRequest(limits));
+}
+
+void QtHttpRequest::Send(QNetworkReply* reply) {
+    reply_ = reply;
     // The reply outlives the request in Qt's hands: the handlers reach the request only while it is held.
-    const std::weak_ptr<QtHttpRequest> weak = request;
+    const std::weak_ptr<QtHttpRequest> weak = weak_from_this();
     QObject::connect(reply, &QNetworkReply::readyRead, reply, [weak] {
         if (const auto held = weak.lock())
             held->OnReadyRead();
@@ -27,7 +31,6 @@ std::shared_ptr<HttpRequest> QtHttpRequest::Watch(QNetworkReply* reply, const Li
         if (const auto held = weak.lock())
             held->OnFinished();
     });
-    return request;
 }
 
 QtHttpRequest::~QtHttpRequest() {

@@ -9,9 +9,9 @@
 #include <optional>
 #include <string>
 
-// One request in flight on a QNetworkReply. It completes on the reply's thread; when its last holder
-// lets go first, the reply is aborted and nothing is delivered.
-class QtHttpRequest : public HttpRequest {
+// One request on a QNetworkReply, sent at once or later. It completes on the reply's thread; when its last
+// holder lets go first, the reply is aborted and nothing is delivered.
+class QtHttpRequest : public HttpRequest, public std::enable_shared_from_this<QtHttpRequest> {
 public:
     struct Limits {
         // Set on the QNetworkRequest; here for the failure's text.
@@ -19,14 +19,16 @@ public:
         std::size_t responseSizeLimit;
     };
 
-    // Takes over the reply, which must not have finished yet.
-    static std::shared_ptr<HttpRequest> Watch(QNetworkReply* reply, const Limits& limits);
+    // A request not sent yet: it waits for its reply from Send.
+    static std::shared_ptr<QtHttpRequest> Unsent(const Limits& limits);
     ~QtHttpRequest() override;
 
+    // Takes over the reply, which must not have finished yet; once only.
+    void Send(QNetworkReply* reply);
+
 private:
-    QtHttpRequest(QNetworkReply* reply, const Limits& limits)
-        : reply_(reply)
-        , limits_(limits) {}
+    explicit QtHttpRequest(const Limits& limits)
+        : limits_(limits) {}
 
     // Moves what has arrived into the body; false once the body is over the limit.
     bool TakeArrivedBytes();
@@ -34,7 +36,7 @@ private:
     void OnFinished();
     HttpResponse TakeResponse();
 
-    // Null once finished, or when the manager deleted its replies first.
+    // Null until sent, once finished, or when the manager deleted its replies first.
     QPointer<QNetworkReply> reply_;
     Limits limits_;
     std::string body_;

@@ -219,6 +219,34 @@ TEST_F(QtHttpClientTest, ARequestReleasedBeforeItCompletesDeliversNothing) {
     }
 }
 
+TEST_F(QtHttpClientTest, HeldRequestsGoOutOnlyWhenSentAndThoseLetGoOfNever) {
+    QtHttpClient held(5, kSizeLimit);
+    held.Hold();
+    const Form first = {{"n", "1"}};
+    const Form second = {{"n", "2"}};
+    auto firstPost = held.Post(server_.Url("/form"), first);
+    held.Post(server_.Url("/form"), {{"n", "let go of"}});
+    auto get = held.Get(server_.Url("/text"));
+    auto secondPost = held.Post(server_.Url("/form"), second);
+
+    // A request of another client on the same server completes while the held ones wait.
+    EXPECT_FALSE(Await(client_.Get(server_.Url("/text"))).failed);
+    EXPECT_TRUE(Posts().empty());
+    EXPECT_FALSE(firstPost->IsDone());
+
+    held.SendHeld();
+    EXPECT_EQ(Await(firstPost).body, "ok");
+    EXPECT_EQ(Await(get).body, "Hallo Welt");
+    EXPECT_EQ(Await(secondPost).body, "ok");
+    std::vector<Form> forms;
+    for (const auto& post : Posts())
+        forms.push_back(post.form);
+    EXPECT_THAT(forms, testing::UnorderedElementsAre(first, second));
+
+    // Once sent, the client no longer holds.
+    EXPECT_EQ(Await(held.Get(server_.Url("/text"))).body, "Hallo Welt");
+}
+
 TEST_F(QtHttpClientTest, ARequestTaskResumesWithTheResponseAndWaitsOnTheQtRunner) {
     QtTaskRunner runner;
     TaskScope scope(runner);
