@@ -91,6 +91,14 @@ template <typename Widget> Widget& ScenarioRunner::WidgetOf(const std::string& i
     return static_cast<Widget&>(widget);
 }
 
+template <typename Widget> Widget& ScenarioRunner::UsableWidgetOf(const std::string& id) {
+    auto& widget = WidgetOf<Widget>(id);
+    // Input a user could not give would let a scenario pass without testing what it says.
+    if (!AcceptsInput(widget))
+        throw CommandFailed{id + " takes no input: it is not active or its canvas group blocks it"};
+    return widget;
+}
+
 void ScenarioRunner::Execute(const Tap& tap) {
     // A tap that reaches no handler would let a scenario pass without doing what it says.
     if (!WidgetOf<Button>(tap.id).Click())
@@ -99,15 +107,15 @@ void ScenarioRunner::Execute(const Tap& tap) {
 }
 
 void ScenarioRunner::Execute(const Type& type) {
-    WidgetOf<TextInput>(type.id).SetText(type.text);
+    UsableWidgetOf<TextInput>(type.id).SetText(type.text);
 }
 
 void ScenarioRunner::Execute(const SetToggle& toggle) {
-    WidgetOf<Toggle>(toggle.id).SetIsOn(toggle.isOn);
+    UsableWidgetOf<Toggle>(toggle.id).SetIsOn(toggle.isOn);
 }
 
 void ScenarioRunner::Execute(const Select& select) {
-    auto& dropDown = WidgetOf<DropDown>(select.id);
+    auto& dropDown = UsableWidgetOf<DropDown>(select.id);
     const auto optionCount = dropDown.Options().size();
     if (static_cast<std::size_t>(select.index) >= optionCount)
         throw CommandFailed{"select " + select.id + " " + std::to_string(select.index) + ": it has " +

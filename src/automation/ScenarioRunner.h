@@ -44,6 +44,7 @@ private:
     void Execute(const Scenario::Quit& quit);
 
     template <typename Widget> Widget& WidgetOf(const std::string& id);
+    template <typename Widget> Widget& UsableWidgetOf(const std::string& id);
 
     ScenarioHost& host_;
     int line_ = 0;

@@ -127,6 +127,10 @@ protected:
         demo->dropDownRegion->SetOptions({"Wien", "Tirol", "Salzburg"});
         demo->transformEintraege =
             screen.Add(panel, std::make_unique<Node>("Eintraege"), "Demo/transformEintraege");
+        screen.Add(panel, std::make_unique<TextInput>("Versteckt"), "Demo/inputVersteckt")->SetActive(false);
+        auto* gesperrt = screen.Add(panel, std::make_unique<CanvasGroup>("Gesperrt"), "Demo/groupGesperrt");
+        gesperrt->SetInteractable(false);
+        screen.Add(*gesperrt, std::make_unique<Toggle>("Gesperrt"), "Demo/groupGesperrt/toggleGesperrt");
         recorder = screen.AddController(std::make_unique<FrameRecorder>(view));
         screen.Start();
     }
@@ -185,6 +189,11 @@ TEST_F(ScenarioRunnerTest, EndsAtTheFirstFailureNamingTheLineAndWhatWasFound) {
         {"type Demo/toggleHinweise an", "line 1: Demo/toggleHinweise is a Toggle, not a TextInput"},
         {"toggle Demo/inputName on", "line 1: Demo/inputName is a TextInput, not a Toggle"},
         {"select Demo/dropDownRegion 3", "line 1: select Demo/dropDownRegion 3: it has 3 options"},
+        {"type Demo/inputVersteckt Anna",
+         "line 1: Demo/inputVersteckt takes no input: it is not active or its canvas group blocks it"},
+        {"toggle Demo/groupGesperrt/toggleGesperrt on",
+         "line 1: Demo/groupGesperrt/toggleGesperrt takes no "
+         "input: it is not active or its canvas group blocks it"},
         {"expect Demo/txtStatus isOn true", R"(line 1: Demo/txtStatus (TextLabel) has no property "isOn")"},
         {"expect store Name Anna", R"(line 1: expect store Name: expected "Anna", actual no value)"},
         {"toggle Demo/toggleHinweise on\nexpect store Hinweise 0",

@@ -2,20 +2,18 @@
 
 #include <algorithm>
 
-namespace {
-
-// A canvas group that is not interactable blocks the presses of everything inside it.
-bool IsBlockedByCanvasGroup(const Node& node) {
-    for (const Node* each = &node; each; each = each->Parent())
+bool AcceptsInput(const Node& widget) {
+    if (!widget.IsActiveInHierarchy())
+        return false;
+    // A canvas group that is not interactable blocks the input of everything inside it.
+    for (const Node* each = &widget; each; each = each->Parent())
         if (const auto* group = dynamic_cast<const CanvasGroup*>(each); group && !group->IsInteractable())
-            return true;
-    return false;
+            return false;
+    return true;
 }
 
-} // namespace
-
 bool Button::Click() {
-    if (!interactable_ || !IsActiveInHierarchy() || IsBlockedByCanvasGroup(*this))
+    if (!interactable_ || !AcceptsInput(*this))
         return false;
     onClick_.Notify();
     return true;

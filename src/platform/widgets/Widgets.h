@@ -6,6 +6,10 @@
 #include <string>
 #include <vector>
 
+// Whether a user could reach the widget: it is active in the hierarchy and no canvas group around it
+// blocks input.
+bool AcceptsInput(const Node& widget);
+
 // A pressable control with an image of its own colour. A press does nothing while the button is not
 // interactable or not active in the hierarchy.
 class Button : public Node {
