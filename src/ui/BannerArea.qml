@@ -14,7 +14,10 @@ Rectangle {
     ModelImage {
         widgetId: "Main/imgAd"
         description: "Werbebanner"
-        anchors.fill: parent
+        // The bar's size from the start: filled in by the layout only after the picture was made, it
+        // would be rendered twice.
+        width: Theme.canvasWidth
+        height: Theme.bannerHeight
         opacity: area.shown ? 1 : 0
         Behavior on opacity { NumberAnimation { duration: Theme.animationMs } }
     }

@@ -14,9 +14,10 @@ Item {
     readonly property bool shown: panelState === "Shown" || panelState === "ShownFast"
     readonly property bool animated: panelState !== "ShownFast"
 
+    // Made at the Panel's size: a page laid out at none first would render its pictures twice.
     function createPage() {
         if (shown && loader.source.toString() === "")
-            loader.setSource(page, pageProperties);
+            loader.setSource(page, Object.assign({ width: panel.width, height: panel.height }, pageProperties));
     }
 
     anchors.fill: parent

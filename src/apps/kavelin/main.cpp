@@ -36,6 +36,7 @@
 #include <QQuickWindow>
 #include <QStandardPaths>
 #include <QtQml/qqmlextensionplugin.h>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
@@ -69,7 +70,7 @@ int Run(const AppOptions& options, const std::filesystem::path& root) {
     TimerService timers(tasks);
     QtHttpClient http(settings.requestTimeoutSeconds, settings.maxResponseBytes);
     // Sent once the first frame is on the screen: setting up TLS would delay it noticeably.
-    http.Hold();
+    http.Hold(std::chrono::seconds(1));
     QtReachability reachability;
     FolderDataDirectory dataDirectory(tasks, root / "data");
     SqliteKeyValueStore store((root / "kavelin.sqlite").string(), log);

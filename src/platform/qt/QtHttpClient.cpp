@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QTimer>
 #include <QUrl>
 #include <algorithm>
 #include <climits>
@@ -41,8 +42,10 @@ std::shared_ptr<HttpRequest> QtHttpClient::Post(const std::string& url, const Fo
     return Dispatch([this, request, body = UrlEncoded(form)] { return manager_.post(request, body); });
 }
 
-void QtHttpClient::Hold() {
+void QtHttpClient::Hold(std::chrono::milliseconds atMost) {
     holding_ = true;
+    // Tied to the manager, so it ends with the client.
+    QTimer::singleShot(atMost, &manager_, [this] { SendHeld(); });
 }
 
 void QtHttpClient::SendHeld() {

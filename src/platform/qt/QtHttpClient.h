@@ -5,6 +5,7 @@
 
 #include <QNetworkAccessManager>
 #include <QNetworkRequest>
+#include <chrono>
 #include <cstddef>
 #include <functional>
 #include <memory>
@@ -26,8 +27,9 @@ public:
 
     // Requests made from Hold on wait until SendHeld, which sends them in the order they were made; one
     // let go of before is never sent. The first request sets up TLS, which takes a noticeable part of
-    // the start-up, so the app holds its requests until its first frame is on the screen.
-    void Hold();
+    // the start-up, so the app holds its requests until its first frame is on the screen. They are sent
+    // after `atMost` in any case: a window that never draws would otherwise keep them forever.
+    void Hold(std::chrono::milliseconds atMost);
     void SendHeld();
 
 private:

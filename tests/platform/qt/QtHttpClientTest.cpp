@@ -221,7 +221,7 @@ TEST_F(QtHttpClientTest, ARequestReleasedBeforeItCompletesDeliversNothing) {
 
 TEST_F(QtHttpClientTest, HeldRequestsGoOutOnlyWhenSentAndThoseLetGoOfNever) {
     QtHttpClient held(5, kSizeLimit);
-    held.Hold();
+    held.Hold(std::chrono::minutes(10));
     const Form first = {{"n", "1"}};
     const Form second = {{"n", "2"}};
     auto firstPost = held.Post(server_.Url("/form"), first);
@@ -245,6 +245,19 @@ TEST_F(QtHttpClientTest, HeldRequestsGoOutOnlyWhenSentAndThoseLetGoOfNever) {
 
     // Once sent, the client no longer holds.
     EXPECT_EQ(Await(held.Get(server_.Url("/text"))).body, "Hallo Welt");
+}
+
+TEST_F(QtHttpClientTest, HeldRequestsGoOutOnTheirOwnWhenNoneSendsThemAndOnlyOnce) {
+    QtHttpClient held(5, kSizeLimit);
+    held.Hold(std::chrono::milliseconds(20));
+    auto post = held.Post(server_.Url("/form"), {{"n", "1"}});
+    EXPECT_FALSE(post->IsDone());
+
+    EXPECT_EQ(Await(post).body, "ok");
+    // Sending them after the fact, as the first frame would, sends nothing again.
+    held.SendHeld();
+    EXPECT_EQ(Await(held.Get(server_.Url("/text"))).body, "Hallo Welt");
+    EXPECT_EQ(Posts().size(), 1U);
 }
 
 TEST_F(QtHttpClientTest, ARequestTaskResumesWithTheResponseAndWaitsOnTheQtRunner) {
