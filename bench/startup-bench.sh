@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Cold start to first frame and resident memory of kavelin, offscreen, against the smallest Qt Quick
 # window of the same build, as medians of RUNS starts each and as ratios; and the processor time kavelin
-# spends in two seconds of idling after its first frame. Usage: bench/startup-bench.sh [RUNS, default 11]
+# spends in two seconds of idling once its start-up's network work is done (2 s after the first frame).
+# Usage: bench/startup-bench.sh [RUNS, default 11]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 runs="${1:-11}"
@@ -38,4 +39,4 @@ printf '| start to first frame (ms, median of %s) | %s | %s | %s |\n' "$runs" "$
     "$(awk -v a="$kavelin_ms" -v b="$minimal_ms" 'BEGIN { printf "%.2f", a / b }')"
 printf '| resident memory after start (KiB) | %s | %s | %s |\n' "$minimal_kib" "$kavelin_kib" \
     "$(awk -v a="$kavelin_kib" -v b="$minimal_kib" 'BEGIN { printf "%.2f", a / b }')"
-printf '| processor time in 2 s of idling (ms) | | %s | |\n' "$kavelin_idle"
+printf '| processor time in 2 s of idling, from 2 s after the first frame (ms) | | %s | |\n' "$kavelin_idle"

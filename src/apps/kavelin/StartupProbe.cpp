@@ -26,6 +26,9 @@ long long CpuMilliseconds() {
     return ms(usage.ru_utime) + ms(usage.ru_stime);
 }
 
+constexpr int settleMilliseconds = 2000;
+constexpr int idleMilliseconds = 2000;
+
 } // namespace
 
 void ProbeStartup(QQuickWindow& window) {
@@ -38,11 +41,14 @@ void ProbeStartup(QQuickWindow& window) {
                 static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()),
                 ResidentKib());
             std::fflush(stdout);
-            const auto cpuAtFirstFrame = CpuMilliseconds();
-            QTimer::singleShot(2000, [cpuAtFirstFrame] {
-                std::printf("idle-cpu-ms %lld\n", CpuMilliseconds() - cpuAtFirstFrame);
-                std::fflush(stdout);
-                QGuiApplication::quit();
+            // The start-up's network work follows the first frame; idling is measured once it is done.
+            QTimer::singleShot(settleMilliseconds, [] {
+                const auto cpuAtIdleStart = CpuMilliseconds();
+                QTimer::singleShot(idleMilliseconds, [cpuAtIdleStart] {
+                    std::printf("idle-cpu-ms %lld\n", CpuMilliseconds() - cpuAtIdleStart);
+                    std::fflush(stdout);
+                    QGuiApplication::quit();
+                });
             });
         },
         Qt::SingleShotConnection);
