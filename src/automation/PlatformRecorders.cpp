@@ -40,11 +40,7 @@ Reachability RecordingNetwork::Current() const {
 }
 
 std::shared_ptr<HttpRequest> RecordingNetwork::Unreachable() {
-    auto operation = std::make_shared<HttpRequest>();
-    // Like any answer, the failure arrives later, never inside Get or Post.
-    runner_.CallAfter(0, [weak = std::weak_ptr(operation)] {
-        if (auto wanted = weak.lock())
-            wanted->Complete({true, std::string(NetworkUnreachableError), {}});
-    });
-    return operation;
+    auto request = std::make_shared<HttpRequest>();
+    CompleteLater(runner_, request, {true, std::string(NetworkUnreachableError), {}});
+    return request;
 }

@@ -49,6 +49,13 @@ std::string RequestPath(std::string_view url) {
     return path.empty() ? "/" : std::string(path);
 }
 
+void CompleteLater(TaskRunner& runner, const std::shared_ptr<HttpRequest>& request, HttpResponse response) {
+    runner.CallAfter(0, [weak = std::weak_ptr(request), response = std::move(response)]() mutable {
+        if (auto wanted = weak.lock())
+            wanted->Complete(std::move(response));
+    });
+}
+
 std::shared_ptr<HttpRequest> SimHttpClient::Get(const std::string& url) {
     return Issue(url, {"GET", RequestPath(url), {}});
 }
@@ -118,11 +125,7 @@ std::shared_ptr<HttpRequest> SimHttpClient::Issue(const std::string& url, Record
 }
 
 void SimHttpClient::Deliver(const std::shared_ptr<HttpRequest>& operation, HttpResponse response) {
-    runner_.CallAfter(
-        0, [weak = std::weak_ptr(operation), response = WithinSizeLimit(std::move(response))]() mutable {
-            if (auto wanted = weak.lock())
-                wanted->Complete(std::move(response));
-        });
+    CompleteLater(runner_, operation, WithinSizeLimit(std::move(response)));
 }
 
 void SimHttpClient::TimeOut(const std::string& path, const std::weak_ptr<HttpRequest>& operation) {

@@ -24,6 +24,10 @@ struct RecordedRequest {
 // How a request fails while the device has no connection.
 inline constexpr std::string_view NetworkUnreachableError = "Network unreachable";
 
+// Completes the request through the runner, never inside the call, as an answer from the network would
+// arrive; a request nobody holds any more by then is dropped.
+void CompleteLater(TaskRunner& runner, const std::shared_ptr<HttpRequest>& request, HttpResponse response);
+
 // The path part of a URL, as requests are recorded and programmed: "/" when it has none.
 std::string RequestPath(std::string_view url);
 
