@@ -1,44 +1,12 @@
 #include "ads/AdController.h"
 
-const std::array<AdController::PanelField, AdController::ScreenCount>& AdController::RegisterFields() {
-    static const std::array<PanelField, ScreenCount> fields = {
-        &AdController::animMain,
-        &AdController::animListeAuswaehlen,
-        &AdController::animWerkseinstellungen,
-        &AdController::animNotrufeDetails,
-        &AdController::animAngehoerigenHinzufuegen,
-        &AdController::animAngehoerigenBearbeiten,
-        &AdController::animAngehoerigerDetails,
-        &AdController::animSonstigenHinzufuegen,
-        &AdController::animSonstigenBearbeiten,
-        &AdController::animSonstigeDetails,
-        &AdController::animRegionAuswaehlen,
-        &AdController::animUeber,
-        &AdController::animProfil,
-        &AdController::animProfilBearbeiten,
-        &AdController::animKrankheitHinzufuegen,
-        &AdController::animKrankheitBearbeiten,
-        &AdController::animKrankheitDetails,
-        &AdController::animAllergieHinzufuegen,
-        &AdController::animAllergieBearbeiten,
-        &AdController::animAllergieDetails,
-        &AdController::animMedikamentHinzufuegen,
-        &AdController::animMedikamentBearbeiten,
-        &AdController::animMedikamentDetails,
-        &AdController::animNutzungsbedingungen,
-        &AdController::animErsteHilfe,
-        &AdController::animAdDetails,
-        &AdController::animAlleInserenten,
-        &AdController::animDatenschutzrichtlinie,
-    };
-    return fields;
-}
+#include "ads/ScreenTable.h"
 
 void AdController::attach() {
     lstAnimator.clear();
-    for (const auto field : RegisterFields())
-        lstAnimator.push_back(this->*field);
-    state = 0;
+    for (const auto& screen : ScreenTable)
+        lstAnimator.push_back(this->*screen.field);
+    state = ToInt(ScreenNumber::Main);
 }
 
 void AdController::tick() {
@@ -51,6 +19,10 @@ void AdController::UpdateState(int newState) {
         state = newState;
 }
 
+Panel* AdController::PanelOf(ScreenNumber number) {
+    return this->*ScreenRowOf(number).field;
+}
+
 void AdController::HideCurrent() {
     if (auto* current = lstAnimator.at(static_cast<std::size_t>(state)))
         current->Hide();
@@ -58,44 +30,45 @@ void AdController::HideCurrent() {
 
 void AdController::GoBack() {
     // Where the back key leads from each screen: one step back along the path that led there.
-    const auto showThenHide = [this](Panel* target, int newState) {
-        target->Show();
+    const auto showThenHide = [this](ScreenNumber target) {
+        PanelOf(target)->Show();
         HideCurrent();
-        state = newState;
+        state = ToInt(target);
     };
-    const auto hideThenShow = [this](Panel* target, int newState) {
+    const auto hideThenShow = [this](ScreenNumber target) {
         HideCurrent();
-        target->Show();
-        state = newState;
+        PanelOf(target)->Show();
+        state = ToInt(target);
     };
-    switch (state) {
-    case 0:
-    case 23:
+    using enum ScreenNumber;
+    switch (static_cast<ScreenNumber>(state)) {
+    case Main:
+    case Nutzungsbedingungen:
         platform_.lifecycle.MoveToBackground();
         return;
-    case 4:
-    case 7:
-        return showThenHide(animListeAuswaehlen, 1);
-    case 5:
-        return showThenHide(animAngehoerigerDetails, 6);
-    case 8:
-        return showThenHide(animSonstigeDetails, 9);
-    case 13:
-        return showThenHide(animProfil, 12);
-    case 14:
-    case 15:
-    case 17:
-    case 18:
-    case 20:
-    case 21:
-        return hideThenShow(animProfilBearbeiten, 13);
-    case 16:
-    case 19:
-    case 22:
-        return hideThenShow(animProfil, 12);
-    case 27:
-        return hideThenShow(animUeber, 11);
+    case AngehoerigenHinzufuegen:
+    case SonstigenHinzufuegen:
+        return showThenHide(ListeAuswaehlen);
+    case AngehoerigenBearbeiten:
+        return showThenHide(AngehoerigerDetails);
+    case SonstigenBearbeiten:
+        return showThenHide(SonstigeDetails);
+    case ProfilBearbeiten:
+        return showThenHide(Profil);
+    case KrankheitHinzufuegen:
+    case KrankheitBearbeiten:
+    case AllergieHinzufuegen:
+    case AllergieBearbeiten:
+    case MedikamentHinzufuegen:
+    case MedikamentBearbeiten:
+        return hideThenShow(ProfilBearbeiten);
+    case KrankheitDetails:
+    case AllergieDetails:
+    case MedikamentDetails:
+        return hideThenShow(Profil);
+    case Datenschutzrichtlinie:
+        return hideThenShow(Ueber);
     default:
-        return showThenHide(animMain, 0);
+        return showThenHide(Main);
     }
 }

@@ -1,27 +1,24 @@
 #pragma once
 
+#include "ads/ScreenNumber.h"
 #include "platform/Platform.h"
 #include "platform/widgets/Controller.h"
 #include "platform/widgets/Panel.h"
 
-#include <array>
 #include <vector>
 
 // The controller of the banner area. It also keeps the screen register: the screen number of the Panel
 // in front, reported through UpdateState, from which the back key steps back.
 class AdController : public Controller {
 public:
-    static constexpr int ScreenCount = 28;
-
     explicit AdController(Platform& platform)
         : platform_(platform) {}
 
     void attach() override;
     void tick() override;
 
+    // The Panel fields by screen number are listed in ads/ScreenTable.h.
     using PanelField = Panel* AdController::*;
-    // The Panel fields in the order of their screen numbers.
-    static const std::array<PanelField, ScreenCount>& RegisterFields();
 
     // The Panel with this screen number is now in front; only numbers 0 to 27 are taken.
     void UpdateState(int newState);
@@ -63,6 +60,8 @@ public:
 private:
     void GoBack();
     void HideCurrent();
+    // The Panel field of that screen; lstAnimator holds the same Panels once attached.
+    Panel* PanelOf(ScreenNumber number);
 
     Platform& platform_;
 };

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "ads/ScreenNumber.h"
+#include "layout/LayoutRectangles.h"
 #include "platform/widgets/Controller.h"
 #include "platform/widgets/Node.h"
 
+#include <optional>
+#include <span>
 #include <string_view>
-#include <utility>
-#include <vector>
 
 // Fits the screens, laid out for a 1440 × 2560 canvas, to the device's canvas once on activate: the
 // heights of the content areas, panels and scroll views follow the canvas height, and the details
@@ -22,70 +24,29 @@ public:
 
     void activate() override;
 
-    // Every rectangle field by its name, in declared order, for the screen to wire them and name their
-    // widget ids.
-    static const std::vector<std::pair<std::string_view, RectangleField>>& RectangleFields();
+    // One layout rectangle and what the layout does with it (see layout/LayoutRectangles.h).
+    struct RectangleRow {
+        enum class Rule { Fit, Canvas, DetailsButton };
+        std::string_view name;
+        RectangleField field;
+        Rule rule;
+        // The screen whose Panel holds the rectangle; none for the canvas.
+        std::optional<ScreenNumber> screen;
+        // Fit: height = this->*base + offset; width from `widthFrom` where it is set.
+        float LayoutController::*base = nullptr;
+        float offset = 0;
+        RectangleField widthFrom = nullptr;
+        // DetailsButton: the button's field on its screen's Panel.
+        std::string_view button;
+    };
+    // Every rectangle in declared order, for the screen to wire them and name their widget ids.
+    static std::span<const RectangleRow> Rectangles();
 
-    Node* transformMainContent = nullptr;
-    Node* transformListeAuswaehlenMainContent = nullptr;
-    Node* transformAngehoerigenHinzufuegenMainContent = nullptr;
-    Node* transformAngehoerigenBearbeitenMainContent = nullptr;
-    Node* transformSonstigenHinzufuegenMainContent = nullptr;
-    Node* transformSonstigenBearbeitenMainContent = nullptr;
-    Node* transformSonstigenBearbeiten = nullptr;
-    Node* transformSvSonstigenBearbeiten = nullptr;
-    // The root canvas, whose size is the device's.
-    Node* transformCanvas = nullptr;
-    Node* transformPnlNotrufe = nullptr;
-    Node* transformSvNotrufe = nullptr;
-    Node* transformPnlAngehoerige = nullptr;
-    Node* transformSvAngehoerige = nullptr;
-    Node* transformPnlSonstige = nullptr;
-    Node* transformSvSonstige = nullptr;
-    Node* transformPnlNotrufeDetails = nullptr;
-    Node* transformPnlAngehoerigeDetails = nullptr;
-    Node* transformPnlSonstigeDetails = nullptr;
-    Node* transformPnlProfilMainContent = nullptr;
-    Node* transformPnlProfil = nullptr;
-    Node* transformSvProfil = nullptr;
-    Node* transformPnlProfilBearbeitenMainContent = nullptr;
-    Node* transformPnlProfilBearbeiten = nullptr;
-    Node* transformSvProfilBearbeiten = nullptr;
-    Node* transformPnlAlleInserentenMainContent = nullptr;
-    Node* transformPnlAlleInserenten = nullptr;
-    Node* transformSvAlleInserenten = nullptr;
-    Node* transformPnlAdDetails = nullptr;
-    Node* transformPnlKrankheitHinzufuegen = nullptr;
-    Node* transformPnlAllergieHinzufuegen = nullptr;
-    Node* transformPnlMedikamentHinzufuegen = nullptr;
-    Node* transformPnlKrankheitBearbeiten = nullptr;
-    Node* transformPnlAllergieBearbeiten = nullptr;
-    Node* transformPnlMedikamentBearbeiten = nullptr;
-    Node* transformPnlKrankheitDetails = nullptr;
-    Node* transformPnlAllergieDetails = nullptr;
-    Node* transformPnlMedikamentDetails = nullptr;
-    Node* transformPnlErsteHilfe = nullptr;
-    Node* transformPnlSvErsteHilfe = nullptr;
-    Node* transformPnlNutzungsbedingungen = nullptr;
-    Node* transformSvDatenschutzrichtlinie = nullptr;
-    Node* transformPnlDatenschutzrichtlinieMainContent = nullptr;
-    Node* transformPnlDatenschutzrichtlinie2 = nullptr;
-    Node* transformSvDatenschutzrichtlinie2 = nullptr;
-    Node* transformPnlDatenschutzrichtlinieMainContent2 = nullptr;
-    Node* transformPnlRegionAuswaehlen = nullptr;
-    Node* transformPnlWerkseinstellungen = nullptr;
-    Node* transformBtnTutorialDarkArea = nullptr;
-    Node* transformPnlUeberMainContent = nullptr;
-    Node* transformPnlUeber = nullptr;
-    Node* transformPnlSvUeber = nullptr;
-    // The action buttons of the Sonstige and the Angehörige details panels.
-    Node* transformBtnAnrufenSonstige = nullptr;
-    Node* tranformBtnWebSonstige = nullptr;
-    Node* transformBtnEditSonstige = nullptr;
-    Node* transformBtnDeleteSonstige = nullptr;
-    Node* transformBtnAnrufenAngehoerige = nullptr;
-    Node* transformBtnEditAngehoerige = nullptr;
-    Node* transformBtnDeleteAngehoerige = nullptr;
+    // The rectangles, `transformMainContent` to `transformBtnDeleteAngehoerige`, in the order of the list.
+#define KAVELIN_DECLARE_RECTANGLE(field, ...) Node* field = nullptr;
+    KAVELIN_LAYOUT_RECTANGLES(KAVELIN_DECLARE_RECTANGLE, KAVELIN_DECLARE_RECTANGLE, KAVELIN_DECLARE_RECTANGLE,
+                              KAVELIN_DECLARE_RECTANGLE)
+#undef KAVELIN_DECLARE_RECTANGLE
 
     // Computed on activate from the canvas.
     float buttonScale = 1;

@@ -31,13 +31,13 @@ class LayoutControllerTest : public testing::Test {
 protected:
     LayoutControllerTest() {
         float index = 0;
-        for (const auto& [name, field] : L::RectangleFields()) {
-            auto rectangle = std::make_unique<Node>(std::string(name));
+        for (const auto& row : L::Rectangles()) {
+            auto rectangle = std::make_unique<Node>(std::string(row.name));
             rectangle->SetSize({100 + index, UnfittedHeight});
             rectangle->SetPosition({index, -index, 2 * index});
-            layout.*field = rectangle.get();
-            before[name] = rectangle->Rect();
-            rectangles[name] = std::move(rectangle);
+            layout.*row.field = rectangle.get();
+            before[row.name] = rectangle->Rect();
+            rectangles[row.name] = std::move(rectangle);
             ++index;
         }
     }
@@ -170,14 +170,14 @@ TEST_F(LayoutControllerTest, WithoutCanvasNothingChanges) {
 }
 
 TEST(LayoutControllerFields, ListsEveryRectangleFieldOnceInDeclaredOrder) {
-    const auto& fields = L::RectangleFields();
-    ASSERT_EQ(fields.size(), 58u);
+    const auto rows = L::Rectangles();
+    ASSERT_EQ(rows.size(), 58u);
     L layout;
-    for (std::size_t index = 1; index < fields.size(); ++index)
-        EXPECT_TRUE(std::less<>{}(&(layout.*fields[index - 1].second), &(layout.*fields[index].second)))
-            << fields[index].first;
-    EXPECT_EQ(fields[8].first, "transformCanvas");
-    EXPECT_EQ(fields[8].second, &L::transformCanvas);
+    for (std::size_t index = 1; index < rows.size(); ++index)
+        EXPECT_TRUE(std::less<>{}(&(layout.*rows[index - 1].field), &(layout.*rows[index].field)))
+            << rows[index].name;
+    EXPECT_EQ(rows[8].name, "transformCanvas");
+    EXPECT_EQ(rows[8].field, &L::transformCanvas);
 }
 
 } // namespace

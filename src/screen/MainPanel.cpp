@@ -1,0 +1,74 @@
+#include "contacts/DetailsController.h"
+#include "screen/ScreenAreas.h"
+#include "shell/AppController.h"
+#include "storage/StorageController.h"
+
+#include <array>
+#include <utility>
+
+// The main screen: the three lists in a sliding container, the list titles and the banner area.
+void BuildMainPanel(ScreenContext& context) {
+    const auto& nav = context.nav;
+    const auto& pictures = context.pictures;
+    auto& main = context.PanelOf(ScreenNumber::Main);
+    auto& panel = main.panel();
+    auto* content = main.Add<Node>("transformMainContent");
+    auto* slide = main.AddPanel(*content, "animatorPnlSlideContainer", PanelAnimators::ListSlide());
+    nav->app->animatorPnlSlideContainer = slide;
+    nav->app->animatorImgList = main.AddPanel(panel, "animatorImgList", PanelAnimators::ListSlide());
+
+    // The Notrufe list: four fixed entries and the first-aid entry.
+    auto* pnlNotrufe = main.Add<Node>(*slide, "transformPnlNotrufe");
+    auto* notrufeContent =
+        main.Add<Node>(*main.Add<Node>(*pnlNotrufe, "transformSvNotrufe"), "transformNotrufeContent");
+    const std::array<std::pair<const char*, PictureRef>, 4> notrufe = {
+        {{"btnEuronotruf", pictures.euronotruf_icon},
+         {"btnFeuerwehr", pictures.feuerwehr_icon},
+         {"btnPolizei", pictures.polizei_icon},
+         {"btnRettung", pictures.rettung_icon}}};
+    const auto records = StorageController::LoadNotrufe();
+    for (std::size_t i = 0; i < notrufe.size(); ++i) {
+        auto* entry =
+            main.AddListEntry(*notrufeContent, notrufe[i].first, records[i].Name, notrufe[i].second);
+        OnClick(entry, [nav, entry] {
+            nav->Go(ScreenNumber::Main, ScreenNumber::NotrufeDetails);
+            nav->detailsController->ShowDetails(*entry);
+        });
+    }
+    auto* ersteHilfe =
+        main.AddListEntry(*notrufeContent, "btnErsteHilfe", "Erste Hilfe", pictures.erstehilfe_icon);
+    OnClick(ersteHilfe, [nav, ersteHilfe] {
+        nav->Go(ScreenNumber::Main, ScreenNumber::ErsteHilfe);
+        nav->detailsController->ShowDetails(*ersteHilfe);
+    });
+
+    // The two lists the user keeps; their entries are built from the store at start-up.
+    auto* pnlAngehoerige = main.Add<Node>(*slide, "transformPnlAngehoerige");
+    context.angehoerigeContent = main.Add<Node>(*main.Add<Node>(*pnlAngehoerige, "transformSvAngehoerige"),
+                                                "transformAngehoerigeContent");
+    context.txtKeineAngehoerigen =
+        main.Add<TextLabel>(*pnlAngehoerige, "txtKeineAngehoerigen", "Noch keine Angehörigen gespeichert");
+    auto* pnlSonstige = main.Add<Node>(*slide, "transformPnlSonstige");
+    context.sonstigeContent =
+        main.Add<Node>(*main.Add<Node>(*pnlSonstige, "transformSvSonstige"), "transformSonstigeContent");
+    context.txtKeineSonstigen =
+        main.Add<TextLabel>(*pnlSonstige, "txtKeineSonstigen", "Noch keine Nummern gespeichert");
+
+    // The list titles; the one of the list shown is selected, and each is the button of its list.
+    nav->app->animatorTxtNotrufe =
+        main.AddPanel(panel, "animatorTxtNotrufe", PanelAnimators::SelectUnselect(true));
+    nav->app->animatorTxtAngehoerige =
+        main.AddPanel(panel, "animatorTxtAngehoerige", PanelAnimators::SelectUnselect());
+    nav->app->animatorTxtSonstige =
+        main.AddPanel(panel, "animatorTxtSonstige", PanelAnimators::SelectUnselect());
+    OnClick(main.Add<Button>(*nav->app->animatorTxtNotrufe, "btnNotrufe"),
+            [nav] { nav->ShowList(Enums::ListStates::NOTRUFE); });
+    OnClick(main.Add<Button>(*nav->app->animatorTxtAngehoerige, "btnAngehoerige"),
+            [nav] { nav->ShowList(Enums::ListStates::ANGEHOERIGE); });
+    OnClick(main.Add<Button>(*nav->app->animatorTxtSonstige, "btnSonstige"),
+            [nav] { nav->ShowList(Enums::ListStates::SONSTIGE); });
+
+    auto* ads = main.AddPanel(panel, "animatorPnlAds", PanelAnimators::ShowHide());
+    nav->app->animatorPnlAds = ads;
+    main.Add<Image>(*ads, "imgAd", pictures.ersatzwerbebanner);
+}
