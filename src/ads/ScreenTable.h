@@ -55,7 +55,8 @@ inline constexpr std::array<ScreenRow, ScreenCount> ScreenTable = {
 
 #undef KAVELIN_SCREEN
 
-// Every screen has a row, and row i is screen number i: the table is indexed by screen number.
+// Row i is screen number i, so the table is indexed by screen number; a missing row would leave an
+// empty one at the end, so this also checks that the table has a row for every screen.
 static_assert([] {
     for (std::size_t i = 0; i < ScreenTable.size(); ++i)
         if (ToInt(ScreenTable[i].number) != static_cast<int>(i) || ScreenTable[i].panelName.empty())
