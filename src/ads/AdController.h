@@ -27,35 +27,10 @@ public:
     int state = 0;
     std::vector<Panel*> lstAnimator;
 
-    // The Panels by screen number.
-    Panel* animMain = nullptr;
-    Panel* animListeAuswaehlen = nullptr;
-    Panel* animWerkseinstellungen = nullptr;
-    Panel* animNotrufeDetails = nullptr;
-    Panel* animAngehoerigenHinzufuegen = nullptr;
-    Panel* animAngehoerigenBearbeiten = nullptr;
-    Panel* animAngehoerigerDetails = nullptr;
-    Panel* animSonstigenHinzufuegen = nullptr;
-    Panel* animSonstigenBearbeiten = nullptr;
-    Panel* animSonstigeDetails = nullptr;
-    Panel* animRegionAuswaehlen = nullptr;
-    Panel* animUeber = nullptr;
-    Panel* animProfil = nullptr;
-    Panel* animProfilBearbeiten = nullptr;
-    Panel* animKrankheitHinzufuegen = nullptr;
-    Panel* animKrankheitBearbeiten = nullptr;
-    Panel* animKrankheitDetails = nullptr;
-    Panel* animAllergieHinzufuegen = nullptr;
-    Panel* animAllergieBearbeiten = nullptr;
-    Panel* animAllergieDetails = nullptr;
-    Panel* animMedikamentHinzufuegen = nullptr;
-    Panel* animMedikamentBearbeiten = nullptr;
-    Panel* animMedikamentDetails = nullptr;
-    Panel* animNutzungsbedingungen = nullptr;
-    Panel* animErsteHilfe = nullptr;
-    Panel* animAdDetails = nullptr;
-    Panel* animAlleInserenten = nullptr;
-    Panel* animDatenschutzrichtlinie = nullptr;
+    // The Panels by screen number: animMain, animListeAuswaehlen, … animDatenschutzrichtlinie.
+#define KAVELIN_PANEL_FIELD(name) Panel* anim##name = nullptr;
+    KAVELIN_SCREENS(KAVELIN_PANEL_FIELD)
+#undef KAVELIN_PANEL_FIELD
 
 private:
     void GoBack();

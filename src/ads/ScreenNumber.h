@@ -1,40 +1,54 @@
 #pragma once
 
-// The screen numbers of the screen register: each Panel's position in it, named after the Panel. Here,
-// apart from the register, so that app logic and the screen definition name screens without
-// depending on each other; the table binding each number to its Panel field is ads/ScreenTable.h.
+// The screens of the screen register, one row each in the order of their numbers: each Panel's position
+// in the register, named after the Panel. This list is the only one: the enumeration below, the Panel
+// fields of AdController and the table of ads/ScreenTable.h are made from it. It stands apart from the
+// register so that app logic and the screen definition name screens without depending on each other.
+#define KAVELIN_SCREENS(SCREEN)                                                                              \
+    SCREEN(Main)                                                                                             \
+    SCREEN(ListeAuswaehlen)                                                                                  \
+    SCREEN(Werkseinstellungen)                                                                               \
+    SCREEN(NotrufeDetails)                                                                                   \
+    SCREEN(AngehoerigenHinzufuegen)                                                                          \
+    SCREEN(AngehoerigenBearbeiten)                                                                           \
+    SCREEN(AngehoerigerDetails)                                                                              \
+    SCREEN(SonstigenHinzufuegen)                                                                             \
+    SCREEN(SonstigenBearbeiten)                                                                              \
+    SCREEN(SonstigeDetails)                                                                                  \
+    SCREEN(RegionAuswaehlen)                                                                                 \
+    SCREEN(Ueber)                                                                                            \
+    SCREEN(Profil)                                                                                           \
+    SCREEN(ProfilBearbeiten)                                                                                 \
+    SCREEN(KrankheitHinzufuegen)                                                                             \
+    SCREEN(KrankheitBearbeiten)                                                                              \
+    SCREEN(KrankheitDetails)                                                                                 \
+    SCREEN(AllergieHinzufuegen)                                                                              \
+    SCREEN(AllergieBearbeiten)                                                                               \
+    SCREEN(AllergieDetails)                                                                                  \
+    SCREEN(MedikamentHinzufuegen)                                                                            \
+    SCREEN(MedikamentBearbeiten)                                                                             \
+    SCREEN(MedikamentDetails)                                                                                \
+    SCREEN(Nutzungsbedingungen)                                                                              \
+    SCREEN(ErsteHilfe)                                                                                       \
+    SCREEN(AdDetails)                                                                                        \
+    SCREEN(AlleInserenten)                                                                                   \
+    SCREEN(Datenschutzrichtlinie)
+
+// Numbered from 0 in the order of the list.
 enum class ScreenNumber {
-    Main = 0,
-    ListeAuswaehlen = 1,
-    Werkseinstellungen = 2,
-    NotrufeDetails = 3,
-    AngehoerigenHinzufuegen = 4,
-    AngehoerigenBearbeiten = 5,
-    AngehoerigerDetails = 6,
-    SonstigenHinzufuegen = 7,
-    SonstigenBearbeiten = 8,
-    SonstigeDetails = 9,
-    RegionAuswaehlen = 10,
-    Ueber = 11,
-    Profil = 12,
-    ProfilBearbeiten = 13,
-    KrankheitHinzufuegen = 14,
-    KrankheitBearbeiten = 15,
-    KrankheitDetails = 16,
-    AllergieHinzufuegen = 17,
-    AllergieBearbeiten = 18,
-    AllergieDetails = 19,
-    MedikamentHinzufuegen = 20,
-    MedikamentBearbeiten = 21,
-    MedikamentDetails = 22,
-    Nutzungsbedingungen = 23,
-    ErsteHilfe = 24,
-    AdDetails = 25,
-    AlleInserenten = 26,
-    Datenschutzrichtlinie = 27,
+#define KAVELIN_SCREEN_NUMBER(name) name,
+    KAVELIN_SCREENS(KAVELIN_SCREEN_NUMBER)
+#undef KAVELIN_SCREEN_NUMBER
 };
 
-inline constexpr int ScreenCount = static_cast<int>(ScreenNumber::Datenschutzrichtlinie) + 1;
+inline constexpr int ScreenCount = [] {
+    int count = 0;
+#define KAVELIN_COUNT_SCREEN(name) ++count;
+    KAVELIN_SCREENS(KAVELIN_COUNT_SCREEN)
+#undef KAVELIN_COUNT_SCREEN
+    return count;
+}();
+static_assert(ScreenCount == 28, "the screen register holds the main screen and 27 Panels in front of it");
 
 constexpr int ToInt(ScreenNumber number) {
     return static_cast<int>(number);

@@ -15,7 +15,7 @@ void AngehoerigenHinzufuegenController::AddNewAngehoeriger(const AngehoerigerKon
     auto& entry = ContactEntries::Append(*listEntryTemplate, *transformAngehoerigeContent, kontakt.Name,
                                          spriteAngehoeriger);
     ContactEntries::OnPressOpenDetails(entry, *animatorPnlMain, *animatorPnlAngehoerigerDetails,
-                                       *adController, DetailsScreen, *detailsController);
+                                       *adController, ScreenNumber::AngehoerigerDetails, *detailsController);
     txtKeineAngehoerigen->SetActive(false);
 }
 

@@ -10,9 +10,6 @@
 // The add panel of the Angehörige list, and the builder of that list's entries.
 class AngehoerigenHinzufuegenController : public Controller {
 public:
-    // The Angehörige details panel's screen number.
-    static constexpr int DetailsScreen = 6;
-
     void activate() override;
 
     // Builds the entry; unless loading, stores the record first and builds nothing when it is refused.

@@ -19,12 +19,12 @@ Button& Append(const EntryTemplate& listEntryTemplate, Node& content, const std:
 }
 
 void OnPressOpenDetails(Button& entry, Panel& main, Panel& details, AdController& adController,
-                        int detailsScreen, DetailsController& detailsController) {
+                        ScreenNumber detailsScreen, DetailsController& detailsController) {
     // The entry owns its handlers, so the captured pointer never outlives it.
     entry.OnClick().Add([&entry, &main, &details, &adController, detailsScreen, &detailsController] {
         main.Hide();
         details.Show();
-        adController.UpdateState(detailsScreen);
+        adController.UpdateState(ToInt(detailsScreen));
         detailsController.ShowDetails(entry);
     });
 }

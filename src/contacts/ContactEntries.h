@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ads/ScreenNumber.h"
 #include "platform/widgets/ListEntry.h"
 #include "platform/widgets/Panel.h"
 
@@ -20,7 +21,7 @@ Button& Append(const EntryTemplate& listEntryTemplate, Node& content, const std:
 // An entry's press: the main Panel goes, the details Panel comes to the front with screen number
 // `detailsScreen`, and the dispatcher fills it from the stored record.
 void OnPressOpenDetails(Button& entry, Panel& main, Panel& details, AdController& adController,
-                        int detailsScreen, DetailsController& detailsController);
+                        ScreenNumber detailsScreen, DetailsController& detailsController);
 
 // Destroys every entry of `content` named `name`, not only the first.
 void DestroyNamed(Node& content, std::string_view name);

@@ -3,9 +3,9 @@
 void ListAuswaehlenController::BtnWeiterClicked() {
     if (togBtnAngehoerige->IsOn()) {
         animatorAngehoerigenHinzufuegen->Show();
-        adController->UpdateState(AngehoerigenHinzufuegenScreen);
+        adController->UpdateState(ToInt(ScreenNumber::AngehoerigenHinzufuegen));
     } else {
         animatorSonstigenHinzufuegen->Show();
-        adController->UpdateState(SonstigenHinzufuegenScreen);
+        adController->UpdateState(ToInt(ScreenNumber::SonstigenHinzufuegen));
     }
 }

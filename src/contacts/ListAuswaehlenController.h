@@ -8,9 +8,6 @@
 // The choose-list panel: opens the add panel of the list whose toggle is on.
 class ListAuswaehlenController : public Controller {
 public:
-    static constexpr int AngehoerigenHinzufuegenScreen = 4;
-    static constexpr int SonstigenHinzufuegenScreen = 7;
-
     void BtnWeiterClicked();
 
     Toggle* togBtnAngehoerige = nullptr;

@@ -23,7 +23,7 @@ void SonstigenHinzufuegenController::AddNewSonstiger(const SonstigerKontakt& kon
     auto& entry = ContactEntries::Append(*listEntryTemplate, *transformSonstigeContent, kontakt.Name,
                                          SonstigerPicture(*this, spriteSonstiger, kontakt.Name));
     ContactEntries::OnPressOpenDetails(entry, *animatorPnlMain, *animatorPnlSonstigerDetails, *adController,
-                                       DetailsScreen, *detailsController);
+                                       ScreenNumber::SonstigeDetails, *detailsController);
     txtKeineSonstigen->SetActive(false);
 }
 

@@ -11,9 +11,6 @@
 // The add panel of the Sonstige list with its template choice, and the builder of that list's entries.
 class SonstigenHinzufuegenController : public Controller, public SonstigePictureFields {
 public:
-    // The Sonstige details panel's screen number.
-    static constexpr int DetailsScreen = 9;
-
     void activate() override;
 
     // Builds the entry; unless loading, stores the record first and builds nothing when it is refused.
