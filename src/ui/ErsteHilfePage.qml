@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
 
@@ -36,12 +37,13 @@ PageFrame {
                       text: "Machen Sie weiter, bis der Rettungsdienst übernimmt oder die Person wieder normal atmet." }
                 ]
                 delegate: Column {
+                    id: step
                     required property var modelData
                     width: steps.width
                     spacing: 12
                     Label {
                         width: parent.width
-                        text: modelData.title
+                        text: step.modelData.title
                         font.pixelSize: Theme.fontSize
                         font.bold: true
                         color: Theme.red
@@ -51,7 +53,7 @@ PageFrame {
                     }
                     Label {
                         width: parent.width
-                        text: modelData.text
+                        text: step.modelData.text
                         font.pixelSize: Theme.fontSize - 8
                         color: Theme.ink
                         wrapMode: Text.Wrap
