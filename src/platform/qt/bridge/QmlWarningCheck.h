@@ -14,7 +14,7 @@ public:
     QmlWarningCheck& operator=(const QmlWarningCheck&) = delete;
     ~QmlWarningCheck();
 
-    // The first message that failed, or none.
+    // Whether a message failed since the check began, and the first one that did.
     bool Failed() const;
     QString FirstFailure() const;
 
