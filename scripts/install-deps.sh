@@ -15,6 +15,7 @@ packages=(
     pkg-config
     qt6-base-dev
     qt6-declarative-dev
+    qt6-declarative-dev-tools
     qml6-module-qtqml
     qml6-module-qtqml-models
     qml6-module-qtquick

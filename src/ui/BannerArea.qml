@@ -1,11 +1,12 @@
 import QtQuick
+import Kavelin.Bridge
 
 // The banner bar: shown while its Panel is, with the banner the model chose.
 Rectangle {
     id: area
 
-    readonly property var panelNode: bridge.node("Main/animatorPnlAds")
-    readonly property bool shown: panelNode ? panelNode.state === "Shown" || panelNode.state === "ShownFast" : false
+    readonly property NodeProxy panelNode: Bridge.node("Main/animatorPnlAds")
+    readonly property bool shown: panelNode ? panelNode.shown : false
 
     objectName: "Main/animatorPnlAds"
     color: Theme.shade

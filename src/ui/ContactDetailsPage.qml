@@ -6,7 +6,6 @@ PageFrame {
     id: page
 
     required property string panel
-    required property string contactField
     property bool withPicture: false
     property bool withWebsite: false
 
@@ -14,8 +13,7 @@ PageFrame {
         anchors.fill: parent
         spacing: Theme.margin
         ModelImage {
-            visible: page.withPicture
-            widgetId: page.panel + "/imgIcon"
+            widgetId: page.withPicture ? page.panel + "/imgIcon" : ""
             description: name.text
             Layout.preferredWidth: 400
             Layout.preferredHeight: 400
@@ -30,7 +28,8 @@ PageFrame {
             Layout.fillWidth: true
         }
         ModelLabel {
-            widgetId: page.panel + "/" + page.contactField
+            // The Sonstige show a number or a web address.
+            widgetId: page.panel + (page.withWebsite ? "/txtTelefonnummerOderWebseite" : "/txtTelefonnummer")
             horizontalAlignment: Text.AlignHCenter
             Layout.fillWidth: true
         }
@@ -44,8 +43,7 @@ PageFrame {
         }
         ModelButton {
             id: web
-            visible: page.withWebsite
-            widgetId: page.panel + "/btnWeb"
+            widgetId: page.withWebsite ? page.panel + "/btnWeb" : ""
             text: "Webseite öffnen"
             tint: web.node ? web.node.color : Theme.red
             Layout.fillWidth: true

@@ -1,6 +1,6 @@
 import QtQuick
-import QtQuick.Controls.Basic
 import QtQuick.Layouts
+import Kavelin.Bridge
 
 // Adding or editing an entry of Angehörige or Sonstige; `panel` is the Panel's id.
 PageFrame {
@@ -9,7 +9,7 @@ PageFrame {
     required property string panel
     property bool withTemplate: false
     property bool withWebsite: false
-    readonly property var speichernLabel: bridge.node(panel + "/txtSpeichern")
+    readonly property NodeProxy speichernLabel: Bridge.node(panel + "/txtSpeichern")
 
     Flickable {
         anchors.fill: parent
@@ -23,8 +23,7 @@ PageFrame {
             width: parent.width
             spacing: Theme.margin
             ModelComboBox {
-                visible: page.withTemplate
-                widgetId: page.panel + "/dropDownVorlage"
+                widgetId: page.withTemplate ? page.panel + "/dropDownVorlage" : ""
                 label: "Vorlage"
                 Layout.fillWidth: true
             }
@@ -40,8 +39,7 @@ PageFrame {
                 Layout.fillWidth: true
             }
             ModelTextField {
-                visible: page.withWebsite
-                widgetId: page.panel + "/txtWebseite"
+                widgetId: page.withWebsite ? page.panel + "/txtWebseite" : ""
                 label: "Webseite"
                 inputMethodHints: Qt.ImhUrlCharactersOnly
                 Layout.fillWidth: true

@@ -1,13 +1,14 @@
 import QtQuick
 import QtQuick.Layouts
+import Kavelin.Bridge
 
 // A list entry of the model: its label (child 0) beside its picture (child 1).
 PlainButton {
     id: entry
 
     required property string widgetId
-    readonly property var node: bridge.node(widgetId)
-    readonly property var label: bridge.node(widgetId + "/Text")
+    readonly property NodeProxy node: Bridge.node(widgetId)
+    readonly property NodeProxy label: Bridge.node(widgetId + "/Text")
     readonly property int padding: 12
 
     objectName: widgetId

@@ -1,4 +1,5 @@
 import QtQuick
+import Kavelin.Bridge
 
 // A list the user keeps: one entry per child of its container, and the label for an empty list.
 Item {
@@ -6,7 +7,7 @@ Item {
 
     required property string containerId
     required property string emptyLabelId
-    readonly property var container: bridge.node(containerId)
+    readonly property NodeProxy container: Bridge.node(containerId)
 
     ListView {
         id: entries

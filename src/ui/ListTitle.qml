@@ -1,4 +1,5 @@
 import QtQuick
+import Kavelin.Bridge
 
 // A list title: the button of its list, marked while its Panel is selected.
 PlainButton {
@@ -6,9 +7,9 @@ PlainButton {
 
     required property string panelId
     required property string widgetId
-    readonly property var panelNode: bridge.node(panelId)
-    readonly property var node: bridge.node(widgetId)
-    readonly property bool selected: panelNode ? panelNode.state === "Selected" : false
+    readonly property NodeProxy panelNode: Bridge.node(panelId)
+    readonly property NodeProxy node: Bridge.node(widgetId)
+    readonly property bool selected: panelNode ? panelNode.selected : false
 
     objectName: widgetId
     enabled: node ? node.interactable : false

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Window
+import Kavelin.Bridge
 
 // The app window: the reference canvas scaled to fit, every Panel of the screen on it, and the
 // touches and the back key passed on to the model.
@@ -14,7 +15,7 @@ Window {
 
     Shortcut {
         sequences: ["Esc", "Back"]
-        onActivated: appInput.back()
+        onActivated: Bridge.back()
     }
 
     Item {
@@ -37,15 +38,15 @@ Window {
             onActiveChanged: {
                 if (active) {
                     last = point.position;
-                    appInput.touchBegan(last.x, last.y);
+                    Bridge.touchBegan(last.x, last.y);
                 } else {
-                    appInput.touchEnded(last.x, last.y);
+                    Bridge.touchEnded(last.x, last.y);
                 }
             }
             onPointChanged: {
                 if (active && point.position !== last) {
                     last = point.position;
-                    appInput.touchMoved(last.x, last.y);
+                    Bridge.touchMoved(last.x, last.y);
                 }
             }
         }
@@ -67,7 +68,7 @@ Window {
         ModelPanel {
             panelId: "AngehoerigerDetails"
             page: "ContactDetailsPage.qml"
-            pageProperties: ({ panel: "AngehoerigerDetails", contactField: "txtTelefonnummer", title: "Angehöriger" })
+            pageProperties: ({ panel: "AngehoerigerDetails", title: "Angehöriger" })
         }
         ModelPanel {
             panelId: "SonstigenHinzufuegen"
@@ -89,7 +90,6 @@ Window {
             page: "ContactDetailsPage.qml"
             pageProperties: ({
                 panel: "SonstigeDetails",
-                contactField: "txtTelefonnummerOderWebseite",
                 title: "Sonstige",
                 withPicture: true,
                 withWebsite: true

@@ -1,4 +1,5 @@
 import QtQuick
+import Kavelin.Bridge
 
 // A menu entry of the main screen: a picture with its glow form while pressed, and a caption.
 PlainButton {
@@ -6,7 +7,7 @@ PlainButton {
 
     required property string widgetId
     required property string picture
-    readonly property var node: bridge.node(widgetId)
+    readonly property NodeProxy node: Bridge.node(widgetId)
     readonly property int padding: 6
 
     objectName: widgetId
@@ -25,7 +26,8 @@ PlainButton {
             anchors.horizontalCenter: parent.horizontalCenter
             width: 140
             height: 140
-            sourceSize: Qt.size(width * Theme.fit(Window.width, Window.height), height * Theme.fit(Window.width, Window.height))
+            sourceSize.width: width * Theme.fit(Window.width, Window.height)
+            sourceSize.height: height * Theme.fit(Window.width, Window.height)
             source: Qt.resolvedUrl("pictures/" + control.picture + (control.down ? "_glow" : "") + ".svg")
         }
         Text {

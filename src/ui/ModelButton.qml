@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls.Basic
+import Kavelin.Bridge
 
 // A Button of the model: pressable while the model says so; a click goes to the model.
 Button {
@@ -7,7 +8,7 @@ Button {
 
     required property string widgetId
     property color tint: Theme.red
-    readonly property var node: bridge.node(widgetId)
+    readonly property NodeProxy node: Bridge.node(widgetId)
 
     objectName: widgetId
     visible: node ? node.active : false

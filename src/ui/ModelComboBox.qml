@@ -1,5 +1,7 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
+import Kavelin.Bridge
 
 // A DropDown of the model, its options list and arrow at the canvas's scale.
 ComboBox {
@@ -7,7 +9,7 @@ ComboBox {
 
     required property string widgetId
     required property string label
-    readonly property var node: bridge.node(widgetId)
+    readonly property NodeProxy node: Bridge.node(widgetId)
 
     objectName: widgetId
     visible: node ? node.active : false

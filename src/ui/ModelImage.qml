@@ -1,10 +1,11 @@
 import QtQuick
+import Kavelin.Bridge
 
 // An Image of the model: a picture with pixels from the bridge, any other from the asset of its name.
 Image {
     required property string widgetId
     required property string description
-    readonly property var node: bridge.node(widgetId)
+    readonly property NodeProxy node: Bridge.node(widgetId)
 
     objectName: widgetId
     visible: node ? node.active : false

@@ -1,9 +1,10 @@
 import QtQuick
+import Kavelin.Bridge
 
 // A TextLabel of the model.
 Text {
     required property string widgetId
-    readonly property var node: bridge.node(widgetId)
+    readonly property NodeProxy node: Bridge.node(widgetId)
 
     objectName: widgetId
     visible: node ? node.active : false

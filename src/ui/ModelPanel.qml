@@ -1,4 +1,5 @@
 import QtQuick
+import Kavelin.Bridge
 
 // One Panel of the model: fades and slides in towards its state, and creates its page the first
 // time it is shown. The page comes from its file only then, so the Controls the pages use are
@@ -9,14 +10,13 @@ Item {
     required property string panelId
     required property url page
     property var pageProperties: ({})
-    readonly property var node: bridge.node(panelId)
-    readonly property string panelState: node ? node.state : "Hidden"
-    readonly property bool shown: panelState === "Shown" || panelState === "ShownFast"
-    readonly property bool animated: panelState !== "ShownFast"
+    readonly property NodeProxy node: Bridge.node(panelId)
+    readonly property bool shown: node ? node.shown : false
+    readonly property bool animated: node ? node.animated : true
 
     // Made at the Panel's size: a page laid out at none first would render its pictures twice.
     function createPage() {
-        if (shown && loader.source.toString() === "")
+        if (shown && loader.status === Loader.Null)
             loader.setSource(page, Object.assign({ width: panel.width, height: panel.height }, pageProperties));
     }
 

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls.Basic
+import Kavelin.Bridge
 
 // A Toggle of the model. The indicator is drawn at the canvas's scale, so it stays a large touch target
 // when the canvas is scaled down to the window.
@@ -7,7 +8,7 @@ Switch {
     id: control
 
     required property string widgetId
-    readonly property var node: bridge.node(widgetId)
+    readonly property NodeProxy node: Bridge.node(widgetId)
 
     objectName: widgetId
     visible: node ? node.active : false

@@ -1,12 +1,13 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
+import Kavelin.Bridge
 
 // The terms of use of the first start: the text to read, the accept switch, continue and quit.
 PageFrame {
     id: page
 
-    readonly property var fortfahrenLabel: bridge.node("Nutzungsbedingungen/txtFortfahren")
+    readonly property NodeProxy fortfahrenLabel: Bridge.node("Nutzungsbedingungen/txtFortfahren")
 
     title: "Nutzungsbedingungen"
 

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls.Basic
+import Kavelin.Bridge
 
 // A page over the main screen: a title bar with a back button (the back key) and its content below.
 Rectangle {
@@ -26,7 +27,7 @@ Rectangle {
             font.pixelSize: 120
             palette.buttonText: Theme.paper
             Accessible.name: "Zurück"
-            onClicked: appInput.back()
+            onClicked: Bridge.back()
         }
         Label {
             anchors.left: back.right

@@ -1,17 +1,12 @@
 import QtQuick
+import Kavelin.Bridge
 
 // The three lists side by side; the slide container's state says which one is in view.
 Item {
     id: lists
 
-    readonly property var slide: bridge.node("Main/animatorPnlSlideContainer")
-    readonly property int inView: {
-        switch (slide ? slide.state : "") {
-        case "Angehoerige": return 1;
-        case "Sonstige": return 2;
-        default: return 0;
-        }
-    }
+    readonly property NodeProxy slide: Bridge.node("Main/animatorPnlSlideContainer")
+    readonly property int inView: slide ? slide.listInView : 0
 
     clip: true
 

@@ -1,26 +1,18 @@
-// The app's first start and a later update on the real Qt platform (QtCore and QtNetwork, no window)
-// with the SQLite store, against kavelin-contentserver on a free loopback port.
+// The app's first start and a later update: the window app exactly as `kavelin` runs it (offscreen),
+// against kavelin-contentserver on a free loopback port.
+#include "WindowApp.h"
 #include "contentserver/ServerProcess.h"
 #include "events/EventController.h"
-#include "platform/TimerService.h"
-#include "platform/files/FolderDataDirectory.h"
 #include "platform/qt/QtEventLoop.h"
-#include "platform/qt/QtHttpClient.h"
-#include "platform/qt/QtReachability.h"
-#include "platform/qt/QtTaskRunner.h"
-#include "platform/sim/SimAppLifecycle.h"
-#include "platform/sim/SimInput.h"
+#include "platform/qt/QtOperatingSystem.h"
 #include "platform/sim/SimLog.h"
-#include "platform/sim/SimOperatingSystem.h"
 #include "platform/sim/SimPictureCodec.h"
-#include "platform/sim/SimRandom.h"
-#include "platform/sim/SimUrlOpener.h"
 #include "platform/sqlite/SqliteKeyValueStore.h"
-#include "screen/MainScreen.h"
-#include "storage/StorageController.h"
+#include "server/ServerProtocol.h"
 #include "storage/StoredKeys.h"
 
-#include <QElapsedTimer>
+#include <QLoggingCategory>
+#include <QStringList>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -43,73 +35,66 @@ void WriteFile(const std::filesystem::path& path, const std::string& text) {
     std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
 }
 
-class ElapsedFrameClock : public FrameClock {
-public:
-    ElapsedFrameClock() { elapsed_.start(); }
-    double FrameTime() const override { return static_cast<double>(elapsed_.elapsed()) / 1000.0; }
+// The app's errors, as it logs them to Qt: warnings of its "kavelin" category.
+QStringList appErrors;
 
-private:
-    QElapsedTimer elapsed_;
-};
+void CollectAppErrors(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (type == QtWarningMsg && context.category && std::string_view(context.category) == "kavelin")
+        appErrors.append(message);
+}
 
-// One start of the app on the data folder: the Qt network, timers and event loop; the device parts
-// that a start without a window needs from the simulator.
+// One start of the app on the data folder, with its terms of use accepted before and the content
+// server's upload password in the folder's settings file.
 class AppOnQt {
 public:
-    AppOnQt(const std::filesystem::path& folder, const std::string& serverUrl)
-        : dataDirectory_(tasks_, folder / "data")
-        , store_((folder / "kavelin.sqlite").string(), log_) {
-        settings_.contentServerBaseUrl = serverUrl;
-        settings_.uploadCredentials.password = Password;
-        operatingSystem_.SetDescription("Android 14");
+    AppOnQt(const std::filesystem::path& folder, const std::string& serverUrl) {
+        std::filesystem::create_directories(folder);
+        {
+            SimLog log;
+            SqliteKeyValueStore store((folder / "kavelin.sqlite").string(), log);
+            store.SetInt(StoredKeys::Nutzungsbedingungen, 1);
+            store.Flush();
+        }
+        WriteFile(folder / "settings.ini", "upload_password = " + Password + "\n");
+        appErrors.clear();
+        previousHandler_ = qInstallMessageHandler(CollectAppErrors);
         EventController::Reset();
-        StorageController::Configure(store_, dataDirectory_, settings_);
-        store_.SetInt(StoredKeys::Nutzungsbedingungen, 1);
-        store_.Flush();
-        screen_ = BuildMainScreen(platform_, settings_);
-        screen_->Start();
-        screen_->Tick();
+        AppOptions options;
+        options.dataDirectory = folder.string();
+        options.serverUrl = serverUrl;
+        app_ = std::make_unique<WindowApp>(options, folder);
+        started_ = app_->Start();
     }
     ~AppOnQt() {
-        screen_.reset();
+        app_.reset();
         EventController::Reset();
-        StorageController::Reset();
+        qInstallMessageHandler(previousHandler_);
     }
 
+    bool Started() const { return started_; }
     // Runs the event loop until the start's requests are answered and the banners stored.
     bool SettlesWith(const std::string& updateNumber, std::size_t bannerCount) {
         return DriveEventsUntil([&] {
-            return store_.GetString(StoredKeys::UpdateNumber) == updateNumber &&
-                   store_.GetInt(StoredKeys::IsDownloadVerified) == 1 &&
-                   dataDirectory_.List().size() == bannerCount;
+            return Store().GetString(StoredKeys::UpdateNumber) == updateNumber &&
+                   Store().GetInt(StoredKeys::IsDownloadVerified) == 1 &&
+                   Files().List().size() == bannerCount;
         });
     }
 
-    KeyValueStore& Store() { return store_; }
-    DataDirectory& Files() { return dataDirectory_; }
-    const SimLog& Log() const { return log_; }
+    KeyValueStore& Store() { return app_->Store(); }
+    DataDirectory& Files() { return app_->Files(); }
 
 private:
-    Settings settings_;
-    QtTaskRunner tasks_;
-    TimerService timers_{tasks_};
-    QtHttpClient http_{settings_.requestTimeoutSeconds, settings_.maxResponseBytes};
-    QtReachability reachability_;
-    SimLog log_;
-    FolderDataDirectory dataDirectory_;
-    SqliteKeyValueStore store_;
-    SimOperatingSystem operatingSystem_;
-    SimPictureCodec pictures_;
-    SimUrlOpener urlOpener_;
-    SimAppLifecycle lifecycle_;
-    SimRandom random_;
-    SimInput input_;
-    ElapsedFrameClock frameClock_;
-    Platform platform_{store_,           http_,      tasks_,     timers_,    dataDirectory_, reachability_,
-                       operatingSystem_, pictures_,  urlOpener_, lifecycle_, random_,        log_,
-                       input_,           frameClock_};
-    std::unique_ptr<Screen> screen_;
+    QtMessageHandler previousHandler_ = nullptr;
+    std::unique_ptr<WindowApp> app_;
+    bool started_ = false;
 };
+
+// The installation counts after this machine's installation was counted once.
+std::string CountedOnce() {
+    return ServerProtocol::FormatInstallationCount(
+        ServerProtocol::RaiseInstallationCount({0, 0, 0}, QtOperatingSystem().Description()));
+}
 
 class FirstStartOnQt : public testing::Test {
 protected:
@@ -143,6 +128,7 @@ protected:
 TEST_F(FirstStartOnQt, FetchesTheContentCountsTheInstallationAndTakesAnUpdate) {
     {
         AppOnQt app(folder / "app", serverUrl);
+        ASSERT_TRUE(app.Started());
         // The selected region's four advertisers: the maker and three of the demo.
         ASSERT_TRUE(app.SettlesWith("1", 4)) << "the start did not settle";
         EXPECT_EQ(app.Store().GetString(StoredKeys::Regionen), ReadFile(Content("regionen.txt")));
@@ -154,9 +140,8 @@ TEST_F(FirstStartOnQt, FetchesTheContentCountsTheInstallationAndTakesAnUpdate) {
         SimPictureCodec codec;
         EXPECT_TRUE(
             codec.DecodePng(ReadFile(folder / "app" / "data" / "Musterbäckerei Gmunden.png"), "banner"));
-        EXPECT_EQ(ReadFile(Content("downloadamount.txt")), "1,0,0");
-        for (const auto& line : app.Log().Lines())
-            EXPECT_NE(line.level, "error") << line.text;
+        EXPECT_EQ(ReadFile(Content("downloadamount.txt")), CountedOnce());
+        EXPECT_TRUE(appErrors.isEmpty()) << appErrors.join("\n").toStdString();
     }
 
     // The operator publishes a new advertiser list for the region and a new update number.
@@ -166,10 +151,11 @@ TEST_F(FirstStartOnQt, FetchesTheContentCountsTheInstallationAndTakesAnUpdate) {
     WriteFile(Content("updatenumber.txt"), "2");
     {
         AppOnQt app(folder / "app", serverUrl);
+        ASSERT_TRUE(app.Started());
         ASSERT_TRUE(app.SettlesWith("2", 2)) << "the update did not settle";
         EXPECT_EQ(app.Files().List(), (std::vector<std::string>{"Kavelin.png", "Neu in Gmunden.png"}));
         // Counted once: the second start leaves the server's count alone.
-        EXPECT_EQ(ReadFile(Content("downloadamount.txt")), "1,0,0");
+        EXPECT_EQ(ReadFile(Content("downloadamount.txt")), CountedOnce());
     }
 }
 

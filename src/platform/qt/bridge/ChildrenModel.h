@@ -4,6 +4,7 @@
 
 #include <QAbstractListModel>
 #include <QPointer>
+#include <QtQml/qqmlregistration.h>
 #include <vector>
 
 class NodeProxy;
@@ -14,6 +15,8 @@ class WidgetBridge;
 // keeps the delegates of the others.
 class ChildrenModel : public QAbstractListModel {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("A container's children come from its NodeProxy.")
 
 public:
     enum Role { NodeIdRole = Qt::UserRole + 1, NodeRole };

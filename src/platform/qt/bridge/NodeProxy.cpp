@@ -66,6 +66,10 @@ std::vector<NodeProxy::Signal> NodeProxy::Update(NodeSnapshot now) {
     compare(&NodeSnapshot::color, &NodeProxy::colorChanged);
     compare(&NodeSnapshot::interactable, &NodeProxy::interactableChanged);
     compare(&NodeSnapshot::state, &NodeProxy::stateChanged);
+    compare(&NodeSnapshot::shown, &NodeProxy::shownChanged);
+    compare(&NodeSnapshot::animated, &NodeProxy::animatedChanged);
+    compare(&NodeSnapshot::selected, &NodeProxy::selectedChanged);
+    compare(&NodeSnapshot::listInView, &NodeProxy::listInViewChanged);
     compare(&NodeSnapshot::triggers, &NodeProxy::triggersChanged);
     compare(&NodeSnapshot::picture, &NodeProxy::pictureChanged);
     compare(&NodeSnapshot::options, &NodeProxy::optionsChanged);

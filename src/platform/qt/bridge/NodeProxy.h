@@ -5,6 +5,7 @@
 #include "platform/widgets/Node.h"
 
 #include <QObject>
+#include <QtQml/qqmlregistration.h>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -17,6 +18,8 @@ class WidgetBridge;
 // invalid, every property reads as empty, and the inputs do nothing.
 class NodeProxy : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("A widget's proxy comes from Bridge.node(id).")
     Q_PROPERTY(bool valid READ valid NOTIFY validChanged)
     Q_PROPERTY(QString id READ id NOTIFY idChanged)
     Q_PROPERTY(QString kind READ kind NOTIFY kindChanged)
@@ -29,6 +32,11 @@ class NodeProxy : public QObject {
     Q_PROPERTY(QColor color READ color NOTIFY colorChanged)
     Q_PROPERTY(bool interactable READ interactable NOTIFY interactableChanged)
     Q_PROPERTY(QString state READ state NOTIFY stateChanged)
+    Q_PROPERTY(bool shown READ shown NOTIFY shownChanged)
+    // False while a Panel shown fast is on screen: it comes and goes without animation.
+    Q_PROPERTY(bool animated READ animated NOTIFY animatedChanged)
+    Q_PROPERTY(bool selected READ selected NOTIFY selectedChanged)
+    Q_PROPERTY(int listInView READ listInView NOTIFY listInViewChanged)
     Q_PROPERTY(QStringList triggers READ triggers NOTIFY triggersChanged)
     Q_PROPERTY(QString picture READ picture NOTIFY pictureChanged)
     // Where QML loads a picture with pixels from; empty for a picture drawn from the assets by its name.
@@ -59,6 +67,10 @@ public:
     QColor color() const { return shown_.color; }
     bool interactable() const { return shown_.interactable; }
     QString state() const { return shown_.state; }
+    bool shown() const { return shown_.shown; }
+    bool animated() const { return shown_.animated; }
+    bool selected() const { return shown_.selected; }
+    int listInView() const { return shown_.listInView; }
     QStringList triggers() const { return shown_.triggers; }
     QString picture() const { return shown_.picture; }
     QString pictureSource() const { return pictureSource_; }
@@ -93,6 +105,10 @@ signals:
     void colorChanged();
     void interactableChanged();
     void stateChanged();
+    void shownChanged();
+    void animatedChanged();
+    void selectedChanged();
+    void listInViewChanged();
     void triggersChanged();
     void pictureChanged();
     void pictureSourceChanged();

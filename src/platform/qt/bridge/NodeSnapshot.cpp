@@ -25,11 +25,20 @@ QVector3D ToQVector3D(const Vector3& vector) {
     return QVector3D(vector.x, vector.y, vector.z);
 }
 
+// The state names are the animators' of Panel.h.
+void ReadPanelState(const std::string& state, NodeSnapshot& snapshot) {
+    snapshot.shown = state == "Shown" || state == "ShownFast";
+    snapshot.animated = state != "ShownFast";
+    snapshot.selected = state == "Selected";
+    snapshot.listInView = state == "Angehoerige" ? 1 : state == "Sonstige" ? 2 : 0;
+}
+
 void ReadKindProperties(const Node& node, NodeSnapshot& snapshot) {
     switch (node.GetKind()) {
     case Node::Kind::Panel: {
         const auto& panel = static_cast<const Panel&>(node);
         snapshot.state = ToQString(panel.State());
+        ReadPanelState(panel.State(), snapshot);
         snapshot.triggers = ToQStringList(panel.Triggers());
         break;
     }

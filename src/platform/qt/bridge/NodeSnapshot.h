@@ -24,6 +24,12 @@ struct NodeSnapshot {
     QColor color;
     bool interactable = false;
     QString state;
+    // The Panel's state as the QML draws it: on screen, whether to animate towards it, a selected title,
+    // and which of the three lists the slide container shows (0 to 2).
+    bool shown = false;
+    bool animated = true;
+    bool selected = false;
+    int listInView = 0;
     QStringList triggers;
     QString picture;
     // Told apart by identity: another picture of the same name may have other pixels.

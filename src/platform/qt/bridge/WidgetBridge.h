@@ -1,32 +1,55 @@
 #pragma once
 
+#include "platform/Input.h"
 #include "platform/qt/bridge/NodePictures.h"
 #include "platform/qt/bridge/NodeProxy.h"
 #include "screen/Screen.h"
 
 #include <QObject>
+#include <QSet>
 #include <QString>
+#include <QtQml/qqmlregistration.h>
 #include <functional>
 #include <memory>
 #include <unordered_map>
 
-// What QML gets of the screen: the proxy of a widget by its id. It owns the proxies, one per live node,
-// and lets each go when its node is destroyed. Whoever runs the screen sets the input hook.
+class QJSEngine;
+class QQmlEngine;
+
+// What QML gets of the screen, as the singleton `Bridge`: the proxy of a widget by its id, and the
+// window's touches and back key. It owns the proxies, one per live node, and lets each go when its node
+// is destroyed. Whoever runs the screen makes the bridge, serves it to its engine and sets the input hooks.
 class WidgetBridge : public QObject {
     Q_OBJECT
+    QML_NAMED_ELEMENT(Bridge)
+    QML_SINGLETON
 
 public:
     explicit WidgetBridge(Screen& screen, QObject* parent = nullptr);
+
+    // This bridge becomes the engine's `Bridge`; the engine never owns it.
+    void ServeTo(QQmlEngine& engine);
+    // The bridge served to the engine, for QML; none when no bridge was.
+    static WidgetBridge* create(QQmlEngine* engine, QJSEngine*);
 
     Screen& GetScreen() const { return screen_; }
     // The pictures with pixels that the proxies show, for the engine's NodePictureProvider.
     const std::shared_ptr<NodePictures>& Pictures() const { return pictures_; }
 
     // The proxy of the widget with this id, also of entries made from templates; null for an unknown
-    // id. The same proxy while the node lives.
+    // id, which is logged once as a warning of the "kavelin.bridge" category. The same proxy while the
+    // node lives. The empty id asks for no widget: a control that a page shows only on some Panels.
     Q_INVOKABLE NodeProxy* node(const QString& id);
     NodeProxy* ProxyFor(Node& node);
 
+    // One touch of the first finger or the mouse, in reference canvas pixels.
+    Q_INVOKABLE void touchBegan(double x, double y) { SendTouch(TouchPhase::Began, x, y); }
+    Q_INVOKABLE void touchMoved(double x, double y) { SendTouch(TouchPhase::Moved, x, y); }
+    Q_INVOKABLE void touchEnded(double x, double y) { SendTouch(TouchPhase::Ended, x, y); }
+    Q_INVOKABLE void back();
+
+    // Where the window's touches and back key go.
+    void SetWindowInput(std::function<void(const Touch&)> touch, std::function<void()> pressBack);
     // Runs after every click, edit, toggle or choice that QML sent into the model, so the runner can run
     // a frame at once.
     void SetOnInput(std::function<void()> onInput) { onInput_ = std::move(onInput); }
@@ -36,8 +59,13 @@ public:
     void Release(const Node& node);
 
 private:
+    void SendTouch(TouchPhase phase, double x, double y);
+
     Screen& screen_;
     std::unordered_map<const Node*, NodeProxy*> proxies_;
+    QSet<QString> unknownIds_;
+    std::function<void(const Touch&)> touch_;
+    std::function<void()> pressBack_;
     std::function<void()> onInput_;
     std::shared_ptr<NodePictures> pictures_ = std::make_shared<NodePictures>();
 };

@@ -6,7 +6,6 @@
 #include <QImage>
 #include <QMetaEnum>
 #include <QQmlComponent>
-#include <QQmlContext>
 #include <QQmlEngine>
 #include <QUrl>
 #include <memory>
@@ -78,7 +77,7 @@ TEST_F(NodePictureProviderTest, PixelsThatDoNotMatchTheirSizeAndUnknownIdsServeN
 class ModelImageTest : public SmallScreenTest {
 protected:
     ModelImageTest() {
-        engine.rootContext()->setContextProperty("bridge", &bridge);
+        bridge.ServeTo(engine);
         engine.addImageProvider(NodePictureProvider::Name, new NodePictureProvider(bridge.Pictures()));
         QQmlComponent component(&engine, QUrl::fromLocalFile(KAVELIN_UI_SOURCE_DIR "/ModelImage.qml"));
         item.reset(component.createWithInitialProperties(

@@ -92,11 +92,15 @@ TEST_F(NodeProxyTest, AChangeSignalsExactlyThePropertiesItChangedOnce) {
              content->SetScale({2, 2, 1});
          },
          {{"scale", 1}}},
-        {"Liste", [&] { panel->SetTrigger("ShowTrigger"); }, {{"state", 1}}},
+        {"Liste", [&] { panel->SetTrigger("ShowTrigger"); }, {{"state", 1}, {"shown", 1}}},
         // No transition from "Shown" takes it: the trigger stays latched.
         {"Liste", [&] { panel->SetTrigger("ShowFastTrigger"); }, {{"triggers", 1}}},
         // Notified, but the same trigger is latched already.
         {"Liste", [&] { panel->SetTrigger("ShowFastTrigger"); }, {}},
+        // Hidden, then at once shown fast by the latched trigger: still shown, no longer animated.
+        {"Liste",
+         [&] { panel->SetTrigger("HideTrigger"); },
+         {{"state", 1}, {"animated", 1}, {"triggers", 1}}},
         {"Liste/imgIcon", [&] { image->SetPicture(MakePicture("bergrettung_icon")); }, {{"picture", 1}}},
         // Another picture of the same name looks the same.
         {"Liste/imgIcon", [&] { image->SetPicture(MakePicture("bergrettung_icon")); }, {}},
@@ -138,6 +142,44 @@ TEST_F(NodeProxyTest, AChangeSignalsExactlyThePropertiesItChangedOnce) {
         const PropertySignals signalled(Proxy(each.id));
         each.change();
         EXPECT_EQ(signalled.Fired(), each.expected) << each.id;
+    }
+}
+
+TEST_F(NodeProxyTest, APanelsStateReadsAsWhatTheWindowDrawsOfIt) {
+    auto& root = screen->Root();
+    auto* listTitle =
+        screen->Add(root, std::make_unique<Panel>("animatorTitel", PanelAnimators::SelectUnselect()),
+                    "Liste/animatorTitel");
+    auto* slide = screen->Add(root, std::make_unique<Panel>("animatorSlide", PanelAnimators::ListSlide()),
+                              "Liste/animatorSlide");
+    struct Case {
+        Panel* panel;
+        const char* trigger;
+        bool shown;
+        bool animated;
+        bool selected;
+        int listInView;
+    };
+    const Case cases[] = {
+        {panel, "ShowTrigger", true, true, false, 0},
+        {panel, "HideTrigger", false, true, false, 0},
+        {panel, "ShowFastTrigger", true, false, false, 0},
+        // Hiding a Panel shown fast animates again.
+        {panel, "HideTrigger", false, true, false, 0},
+        {listTitle, "SelectTrigger", false, true, true, 0},
+        {listTitle, "UnselectTrigger", false, true, false, 0},
+        {slide, "BtnSonstigeClickedTrigger", false, true, false, 2},
+        {slide, "BtnAngehoerigeClickedTrigger", false, true, false, 1},
+        {slide, "BtnNotrufeClickedTrigger", false, true, false, 0},
+    };
+    for (const auto& each : cases) {
+        each.panel->SetTrigger(each.trigger);
+        const auto& proxy = *bridge.ProxyFor(*each.panel);
+        const auto what = each.panel->Id() + " after " + each.trigger;
+        EXPECT_EQ(proxy.shown(), each.shown) << what;
+        EXPECT_EQ(proxy.animated(), each.animated) << what;
+        EXPECT_EQ(proxy.selected(), each.selected) << what;
+        EXPECT_EQ(proxy.listInView(), each.listInView) << what;
     }
 }
 

@@ -3,32 +3,36 @@
 #include <QAbstractItemModel>
 #include <QColor>
 #include <QQmlComponent>
-#include <QQmlContext>
 #include <QQmlEngine>
+#include <QtQml/qqmlextensionplugin.h>
 #include <memory>
+
+// The bridge's module, for every QML of these tests.
+Q_IMPORT_QML_PLUGIN(Kavelin_BridgePlugin)
 
 namespace {
 
-// The bridge as QML code uses it: a context property, bindings on proxies and their children, calls.
+// The bridge as QML code uses it: the singleton, bindings on typed proxies and their children, calls.
 class QmlBindingTest : public SmallScreenTest {
 protected:
     QmlBindingTest() {
-        engine.rootContext()->setContextProperty("widgets", &bridge);
+        bridge.ServeTo(engine);
         QQmlComponent component(&engine);
         component.setData(R"(
             import QtQml
+            import Kavelin.Bridge
             QtObject {
-                property var title: widgets.node("Liste/txtTitel")
+                property NodeProxy title: Bridge.node("Liste/txtTitel")
                 // A proxy goes a little after its node: bindings that outlive the node guard against null.
                 property bool titleGone: !title
                 property string titleId: title ? title.id : ""
                 property string titleText: title ? title.text : ""
                 property var titleColor: title ? title.color : "transparent"
                 property bool titleValid: title ? title.valid : false
-                property var entries: widgets.node("Liste/transformContent").children
-                property bool unknownIsNull: widgets.node("Liste/nope") === null
-                function press() { return widgets.node("Liste/btnHinzufuegen").click() }
-                function type(text) { widgets.node("Liste/txtName").setText(text) }
+                property var entries: Bridge.node("Liste/transformContent").children
+                property bool unknownIsNull: Bridge.node("Liste/nope") === null
+                function press() { return Bridge.node("Liste/btnHinzufuegen").click() }
+                function type(text) { Bridge.node("Liste/txtName").setText(text) }
             })",
                           QUrl());
         object.reset(component.create());

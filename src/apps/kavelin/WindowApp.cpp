@@ -1,0 +1,142 @@
+#include "WindowApp.h"
+
+#include "AppControls.h"
+#include "QtScenarioHost.h"
+#include "StartupProbe.h"
+#include "automation/ScenarioFile.h"
+#include "platform/qt/bridge/NodePictureProvider.h"
+#include "screen/MainScreen.h"
+#include "storage/StorageController.h"
+
+#include <QGuiApplication>
+#include <QtQml/qqmlextensionplugin.h>
+#include <chrono>
+#include <iostream>
+
+Q_IMPORT_QML_PLUGIN(Kavelin_BridgePlugin)
+Q_IMPORT_QML_PLUGIN(Kavelin_UiPlugin)
+
+namespace {
+
+template <typename Interface>
+Interface& Recorded(const AppOptions& options, Interface& recorder, Interface& real) {
+    return options.script ? recorder : real;
+}
+
+Settings SettingsOf(const AppOptions& options, const std::filesystem::path& dataFolder, Log& log) {
+    auto settings = LoadAppSettings(dataFolder, log);
+    if (options.serverUrl)
+        settings.contentServerBaseUrl = *options.serverUrl;
+    return settings;
+}
+
+std::filesystem::path MadeFolder(std::filesystem::path folder) {
+    std::error_code ignored;
+    std::filesystem::create_directories(folder, ignored);
+    return folder;
+}
+
+} // namespace
+
+WindowApp::WindowApp(const AppOptions& options, const std::filesystem::path& dataFolder)
+    : options_(options)
+    , warningCheck_(options.script ? std::make_optional<QmlWarningCheck>() : std::nullopt)
+    , settings_(SettingsOf(options, dataFolder, log_))
+    , http_(settings_.requestTimeoutSeconds, settings_.maxResponseBytes)
+    , dataDirectory_(tasks_, MadeFolder(dataFolder / "data"))
+    , store_((dataFolder / "kavelin.sqlite").string(), log_)
+    , recorders_{RecordingLog(log_), RecordingUrlOpener(urlOpener_), RecordingAppLifecycle(lifecycle_),
+                 RecordingNetwork(http_, reachability_, tasks_)}
+    , platform_{store_,
+                Recorded<HttpClient>(options, recorders_.network, http_),
+                tasks_,
+                timers_,
+                dataDirectory_,
+                Recorded<NetworkReachability>(options, recorders_.network, reachability_),
+                operatingSystem_,
+                pictures_,
+                Recorded<UrlOpener>(options, recorders_.urlOpener, urlOpener_),
+                Recorded<AppLifecycle>(options, recorders_.lifecycle, lifecycle_),
+                random_,
+                Recorded<Log>(options, recorders_.log, log_),
+                input_,
+                frameClock_} {
+    // Sent once the first frame is on the screen: setting up TLS would delay it noticeably.
+    http_.Hold(std::chrono::seconds(1));
+    StorageController::Configure(store_, dataDirectory_, settings_);
+    screen_ = BuildMainScreen(platform_, settings_);
+    bridge_ = std::make_unique<WidgetBridge>(*screen_);
+    bridge_->SetOnInput([this] { frames_.RequestFrame(); });
+    const auto controls = Controls();
+    bridge_->SetWindowInput(controls.touch, controls.pressBack);
+}
+
+WindowApp::~WindowApp() {
+    engine_.reset();
+    bridge_.reset();
+    screen_.reset();
+    store_.Flush();
+    StorageController::Reset();
+}
+
+bool WindowApp::Start() {
+    screen_->Start();
+    frames_.RunFrame();
+    engine_ = std::make_unique<QQmlApplicationEngine>();
+    bridge_->ServeTo(*engine_);
+    engine_->addImageProvider(NodePictureProvider::Name, new NodePictureProvider(bridge_->Pictures()));
+    engine_->load(QUrl("qrc:/Kavelin/Ui/Main.qml"));
+    window_ = engine_->rootObjects().isEmpty() ? nullptr
+                                               : qobject_cast<QQuickWindow*>(engine_->rootObjects().first());
+    if (!window_) {
+        log_.Error("the main window could not be created");
+        return false;
+    }
+    lifecycle_.SetWindow(window_);
+    // Queued: the frame's swap is done before the first request sets up TLS.
+    QObject::connect(
+        window_, &QQuickWindow::frameSwapped, window_, [this] { http_.SendHeld(); },
+        static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
+    if (options_.measureStartup)
+        ProbeStartup(*window_);
+    return true;
+}
+
+int WindowApp::Exec() {
+    int exitCode = 0;
+    if (options_.script) {
+        QtScenarioHost host(*screen_, store_, dataDirectory_, recorders_, Controls(), *window_);
+        host.RunFrame();
+        exitCode = RunScenarioFile(host, *options_.script, std::cerr);
+        if (exitCode == 0 && warningCheck_->Failed()) {
+            std::cerr << "a QML warning fails the run: " << warningCheck_->FirstFailure().toStdString()
+                      << "\n";
+            exitCode = 1;
+        }
+    } else {
+        exitCode = QGuiApplication::exec();
+    }
+    store_.Flush();
+    return exitCode;
+}
+
+AppControls WindowApp::Controls() {
+    return {[this](const Touch& touch) {
+                switch (touch.phase) {
+                case TouchPhase::Began:
+                    input_.TouchBegan(touch.x, touch.y);
+                    break;
+                case TouchPhase::Moved:
+                case TouchPhase::Stationary:
+                    input_.TouchMoved(touch.x, touch.y);
+                    break;
+                case TouchPhase::Ended:
+                    input_.TouchEnded(touch.x, touch.y);
+                    break;
+                case TouchPhase::Canceled:
+                    input_.TouchCanceled();
+                    break;
+                }
+            },
+            [this] { input_.BackPressed(); }, [this] { frames_.RunFrame(); }};
+}
