@@ -4,6 +4,7 @@
 #include "events/EventController.h"
 #include "platform/TimerService.h"
 #include "platform/files/FolderDataDirectory.h"
+#include "platform/files/TemporaryFolder.h"
 #include "platform/qt/QtEventLoop.h"
 #include "platform/qt/QtHttpClient.h"
 #include "platform/qt/QtReachability.h"
@@ -114,9 +115,6 @@ private:
 class FirstStartOnQt : public testing::Test {
 protected:
     void SetUp() override {
-        folder = std::filesystem::temp_directory_path() / ("kavelin-e2e-" + std::to_string(getpid()));
-        std::filesystem::remove_all(folder);
-        std::filesystem::create_directories(folder);
         ASSERT_EQ(ServerProcess({"--seed", (folder / "content").string()}, {}, folder / "seed.log").Wait(),
                   0);
         server = std::make_unique<ServerProcess>(
@@ -126,16 +124,14 @@ protected:
         ASSERT_EQ(line.rfind("listening on ", 0), 0u) << line;
         serverUrl = line.substr(std::string("listening on ").size());
     }
-    void TearDown() override {
-        server.reset();
-        std::filesystem::remove_all(folder);
-    }
+    void TearDown() override { server.reset(); }
 
     std::filesystem::path Content(const std::string& file) const {
         return folder / "content" / "kavelinapp" / file;
     }
 
-    std::filesystem::path folder;
+    TemporaryFolder temporary;
+    std::filesystem::path folder = temporary.Path();
     std::unique_ptr<ServerProcess> server;
     std::string serverUrl;
 };
