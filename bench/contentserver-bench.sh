@@ -12,7 +12,7 @@ for package in wrk nginx; do
         DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --no-install-recommends "$package" >/dev/null
     fi
 done
-scripts/build.sh build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+scripts/build.sh release >/dev/null
 
 work="$(mktemp -d)"
 server_pid=""

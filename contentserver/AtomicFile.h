@@ -3,8 +3,7 @@
 #include <filesystem>
 #include <string_view>
 
-// Replaces `file` with `content` so that readers see either the old or the new content, never a part,
-// and the new content survives a crash once this returns true: a hidden temporary file in the same
-// folder is written, synced and renamed over the file, then the folder is synced. False when a step
-// fails: the file is unchanged, unless only the folder's sync failed after the rename.
+// Replaces a file of the content folder atomically and durably (platform/files/AtomicFile.h), readable
+// by everyone. The temporary file is hidden beside it as ".<file name>.XXXXXX" (six random characters),
+// and is left behind only when the server dies mid-write.
 bool ReplaceFileAtomically(const std::filesystem::path& file, std::string_view content);

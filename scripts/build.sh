@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# Installs what is missing, then configures and builds one build folder.
-# Usage: scripts/build.sh FOLDER [extra CMake options]
+# Installs what is missing, then configures and builds one build preset of CMakePresets.json:
+# release (build/) or asan (build-asan/).
+# Usage: scripts/build.sh PRESET [extra CMake options]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
-folder="$1"
+preset="$1"
 shift
-cmake -S . -B "$folder" -DKAVELIN_WERROR=ON "$@" >/dev/null
-cmake --build "$folder" -j "$(nproc)"
+cmake --preset "$preset" "$@" >/dev/null
+cmake --build --preset "$preset" -j "$(nproc)"

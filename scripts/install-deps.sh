@@ -4,6 +4,7 @@ set -euo pipefail
 
 packages=(
     cmake
+    clang-format
     g++
     make
     libsqlite3-dev

@@ -3,15 +3,8 @@
 #include "contacts/ContactEntries.h"
 #include "contacts/SaveButtonState.h"
 #include "contacts/SonstigePictures.h"
+#include "records/NullMarker.h"
 #include "storage/StorageController.h"
-
-namespace {
-
-std::string NullAsEmpty(const std::string& field) {
-    return field == "null" ? std::string() : field;
-}
-
-} // namespace
 
 void SonstigenHinzufuegenController::activate() {
     SaveButtonState::Set(*btnSpeichern, *txtSpeichern, false);

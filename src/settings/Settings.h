@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Log.h"
+#include "records/NullMarker.h"
 
 #include <array>
 #include <cstddef>
@@ -34,8 +35,8 @@ struct Settings {
         "https://www.bergrettung.at",
         "https://www.arboe.at",
         "https://www.oeamtc.at",
-        "null",
-        "null",
+        std::string(NullMarker),
+        std::string(NullMarker),
         "https://www.rataufdraht.at",
     };
 

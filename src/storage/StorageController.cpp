@@ -1,5 +1,6 @@
 #include "storage/StorageController.h"
 
+#include "records/NullMarker.h"
 #include "storage/KeyList.h"
 #include "storage/StoredKeys.h"
 #include "storage/StoredText.h"
@@ -22,13 +23,6 @@ const Configuration& Configured() {
     if (!configuration)
         throw std::logic_error("StorageController used before Configure");
     return *configuration;
-}
-
-// Marks a stored Sonstiger without a number or web address.
-constexpr std::string_view NullMarker = "null";
-
-std::string NullAsEmpty(std::string field) {
-    return field == NullMarker ? std::string() : field;
 }
 
 struct DefaultSonstiger {

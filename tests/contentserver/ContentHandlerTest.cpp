@@ -1,6 +1,7 @@
 #include "contentserver/ContentHandler.h"
 
-#include "contentserver/TempFolder.h"
+#include "TextFiles.h"
+#include "platform/files/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -39,14 +40,14 @@ protected:
                   "\x89PNG-bytes");
         WriteText(folder() / ".hidden.txt", "hidden");
         WriteText(folder() / "notes.md", "not content");
-        WriteText(root.path() / "secret.txt", "outside");
+        WriteText(root.Path() / "secret.txt", "outside");
         std::filesystem::create_directories(folder() / "sub.txt");
     }
 
-    std::filesystem::path folder() const { return root.path() / "kavelinapp"; }
+    std::filesystem::path folder() const { return root.Path() / "kavelinapp"; }
 
-    TempFolder root;
-    ContentHandler handler{root.path(), Credentials, {1024}};
+    TemporaryFolder root;
+    ContentHandler handler{root.Path(), Credentials, {1024}};
 };
 
 TEST_F(ContentHandlerTest, ServesFilesToGetAndPostWithTheirContentType) {

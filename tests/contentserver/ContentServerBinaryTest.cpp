@@ -1,5 +1,6 @@
+#include "TextFiles.h"
 #include "contentserver/ServerProcess.h"
-#include "contentserver/TempFolder.h"
+#include "platform/files/TemporaryFolder.h"
 
 #include <atomic>
 #include <gtest/gtest.h>
@@ -33,8 +34,8 @@ int PortOf(const std::string& firstLine) {
 class ContentServerBinaryTest : public testing::Test {
 protected:
     void SetUp() override {
-        ServerProcess seeding({"--seed", root().string()}, {}, folder.path() / "seed.log");
-        ASSERT_EQ(seeding.Wait(), 0) << ReadText(folder.path() / "seed.log");
+        ServerProcess seeding({"--seed", root().string()}, {}, folder.Path() / "seed.log");
+        ASSERT_EQ(seeding.Wait(), 0) << ReadText(folder.Path() / "seed.log");
         WriteText(root() / "secret.txt", "outside the content folder");
 
         server = std::make_unique<ServerProcess>(
@@ -45,8 +46,8 @@ protected:
         ASSERT_NE(port, 0) << "first line: " << line << "\n" << ReadText(log());
     }
 
-    std::filesystem::path root() const { return folder.path() / "root"; }
-    std::filesystem::path log() const { return folder.path() / "server.log"; }
+    std::filesystem::path root() const { return folder.Path() / "root"; }
+    std::filesystem::path log() const { return folder.Path() / "server.log"; }
 
     httplib::Client Client() const {
         httplib::Client client("127.0.0.1", port);
@@ -59,7 +60,7 @@ protected:
 
     int Status(const httplib::Result& result) const { return result ? result->status : -1; }
 
-    TempFolder folder;
+    TemporaryFolder folder;
     std::unique_ptr<ServerProcess> server;
     int port = 0;
 };
@@ -184,21 +185,21 @@ TEST_F(ContentServerBinaryTest, ConcurrentCounterPostsAreReadWhole) {
 }
 
 TEST(ContentServerBinary, StartsOnlyWithAConfiguredPassword) {
-    TempFolder folder;
-    const auto root = (folder.path() / "root").string();
-    ServerProcess seeding({"--seed", root}, {}, folder.path() / "seed.log");
+    TemporaryFolder folder;
+    const auto root = (folder.Path() / "root").string();
+    ServerProcess seeding({"--seed", root}, {}, folder.Path() / "seed.log");
     ASSERT_EQ(seeding.Wait(), 0);
 
-    ServerProcess withoutPassword({"--root", root, "--port", "0"}, {}, folder.path() / "refused.log");
+    ServerProcess withoutPassword({"--root", root, "--port", "0"}, {}, folder.Path() / "refused.log");
     EXPECT_EQ(withoutPassword.Wait(), 2);
-    EXPECT_NE(ReadText(folder.path() / "refused.log").find("no upload password"), std::string::npos);
+    EXPECT_NE(ReadText(folder.Path() / "refused.log").find("no upload password"), std::string::npos);
 
-    WriteText(folder.path() / "credentials", "username=uploader\npassword=from-the-file\n");
+    WriteText(folder.Path() / "credentials", "username=uploader\npassword=from-the-file\n");
     ServerProcess fromFile(
-        {"--root", root, "--port", "0", "--credentials", (folder.path() / "credentials").string()},
-        {"KAVELIN_UPLOAD_PASSWORD=from-the-environment"}, folder.path() / "server.log");
+        {"--root", root, "--port", "0", "--credentials", (folder.Path() / "credentials").string()},
+        {"KAVELIN_UPLOAD_PASSWORD=from-the-environment"}, folder.Path() / "server.log");
     const int port = PortOf(fromFile.FirstLine());
-    ASSERT_NE(port, 0) << ReadText(folder.path() / "server.log");
+    ASSERT_NE(port, 0) << ReadText(folder.Path() / "server.log");
     httplib::Client client("127.0.0.1", port);
     client.set_connection_timeout(10);
     client.set_read_timeout(10);

@@ -1,6 +1,7 @@
 #include "contentserver/DemoContent.h"
 
-#include "contentserver/TempFolder.h"
+#include "TextFiles.h"
+#include "platform/files/TemporaryFolder.h"
 #include "server/ServerProtocol.h"
 
 #include <algorithm>
@@ -39,9 +40,9 @@ std::pair<unsigned, unsigned> PngSize(const std::string& bytes) {
 }
 
 TEST(DemoContent, HoldsTheBuiltInRegionsAndInventedAdvertisersWithBanners) {
-    TempFolder root;
-    WriteDemoContent(root.path());
-    const auto folder = root.path() / "kavelinapp";
+    TemporaryFolder root;
+    WriteDemoContent(root.Path());
+    const auto folder = root.Path() / "kavelinapp";
 
     const auto regionen = Split(ReadText(folder / "regionen.txt"), ';');
     ASSERT_EQ(regionen.size(), 13u);
@@ -81,10 +82,10 @@ TEST(DemoContent, HoldsTheBuiltInRegionsAndInventedAdvertisersWithBanners) {
 }
 
 TEST(DemoContent, NeverOverwritesAFolderWithContent) {
-    TempFolder root;
-    WriteText(root.path() / "kavelinapp" / "downloadamount.txt", "1199,310,4");
-    EXPECT_THROW(WriteDemoContent(root.path()), std::runtime_error);
-    EXPECT_EQ(ReadText(root.path() / "kavelinapp" / "downloadamount.txt"), "1199,310,4");
+    TemporaryFolder root;
+    WriteText(root.Path() / "kavelinapp" / "downloadamount.txt", "1199,310,4");
+    EXPECT_THROW(WriteDemoContent(root.Path()), std::runtime_error);
+    EXPECT_EQ(ReadText(root.Path() / "kavelinapp" / "downloadamount.txt"), "1199,310,4");
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "WindowApp.h"
 #include "contentserver/ServerProcess.h"
 #include "events/EventController.h"
+#include "platform/files/TemporaryFolder.h"
 #include "platform/qt/QtEventLoop.h"
 #include "platform/qt/QtOperatingSystem.h"
 #include "platform/sim/SimLog.h"
@@ -99,9 +100,6 @@ std::string CountedOnce() {
 class FirstStartOnQt : public testing::Test {
 protected:
     void SetUp() override {
-        folder = std::filesystem::temp_directory_path() / ("kavelin-e2e-" + std::to_string(getpid()));
-        std::filesystem::remove_all(folder);
-        std::filesystem::create_directories(folder);
         ASSERT_EQ(ServerProcess({"--seed", (folder / "content").string()}, {}, folder / "seed.log").Wait(),
                   0);
         server = std::make_unique<ServerProcess>(
@@ -111,16 +109,14 @@ protected:
         ASSERT_EQ(line.rfind("listening on ", 0), 0u) << line;
         serverUrl = line.substr(std::string("listening on ").size());
     }
-    void TearDown() override {
-        server.reset();
-        std::filesystem::remove_all(folder);
-    }
+    void TearDown() override { server.reset(); }
 
     std::filesystem::path Content(const std::string& file) const {
         return folder / "content" / "kavelinapp" / file;
     }
 
-    std::filesystem::path folder;
+    TemporaryFolder temporary;
+    std::filesystem::path folder = temporary.Path();
     std::unique_ptr<ServerProcess> server;
     std::string serverUrl;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/DataDirectory.h"
+#include "platform/files/TemporaryFolder.h"
 #include "platform/sqlite/SqliteKeyValueStore.h"
 #include "records/Inserent.h"
 #include "records/Kontakt.h"
@@ -15,7 +16,6 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 // A data folder in memory that remembers every file name it was handed.
@@ -70,11 +70,6 @@ struct CollectedLog : Log {
 class StorageTest : public testing::Test {
 protected:
     void SetUp() override {
-        static int testNumber = 0;
-        folder = std::filesystem::temp_directory_path() /
-                 ("kavelin-storage-" + std::to_string(getpid()) + "-" + std::to_string(++testNumber));
-        std::filesystem::remove_all(folder);
-        std::filesystem::create_directories(folder);
         store = std::make_unique<SqliteKeyValueStore>(StorePath(), log);
         settings.defaultSonstigeWebseiten[0] = "https://apotheken.test/suche";
         settings.makerTelefonnummer = "00431111222333";
@@ -85,7 +80,6 @@ protected:
     void TearDown() override {
         StorageController::Reset();
         store.reset();
-        std::filesystem::remove_all(folder);
         EXPECT_TRUE(log.errors.empty()) << log.errors.front();
     }
 
@@ -98,7 +92,8 @@ protected:
 
     std::string Stored(std::string_view key) { return store->GetString(key, "<missing>"); }
 
-    std::filesystem::path folder;
+    TemporaryFolder temporary;
+    std::filesystem::path folder = temporary.Path();
     CollectedLog log;
     FakeDataDirectory dataDirectory;
     Settings settings;

@@ -1,4 +1,4 @@
-#include "ContentResponder.h"
+#include "apps/kavelin-sim/ContentResponder.h"
 
 #include <string_view>
 

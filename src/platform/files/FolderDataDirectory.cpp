@@ -1,14 +1,11 @@
 #include "platform/files/FolderDataDirectory.h"
 
+#include "platform/files/AtomicFile.h"
+
 #include <algorithm>
-#include <cerrno>
-#include <cstdio>
-#include <cstdlib>
-#include <fcntl.h>
 #include <fstream>
 #include <iterator>
 #include <system_error>
-#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -17,70 +14,22 @@ namespace {
 // Half-written files start with this; List hides them.
 constexpr std::string_view writePrefix = ".kavelin-write-";
 
-fs::path MakeTemporaryFolder() {
-    auto pattern = (fs::temp_directory_path() / "kavelin-data-XXXXXX").string();
-    if (!mkdtemp(pattern.data()))
-        throw std::system_error(errno, std::generic_category(), "mkdtemp");
-    return pattern;
-}
-
-bool WriteAll(int descriptor, std::string_view bytes) {
-    while (!bytes.empty()) {
-        const auto written = write(descriptor, bytes.data(), bytes.size());
-        if (written < 0 && errno == EINTR)
-            continue;
-        if (written <= 0)
-            return false;
-        bytes.remove_prefix(static_cast<std::size_t>(written));
-    }
-    return true;
-}
-
-bool SyncFolder(const fs::path& folder) {
-    const int descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY);
-    if (descriptor < 0)
-        return false;
-    const bool synced = fsync(descriptor) == 0;
-    close(descriptor);
-    return synced;
-}
-
 } // namespace
 
 FolderDataDirectory::FolderDataDirectory(TaskRunner& runner, fs::path folder)
     : runner_(runner)
-    , folder_(std::move(folder))
-    , ownsFolder_(false) {
+    , folder_(std::move(folder)) {
     fs::create_directories(folder_);
 }
 
 FolderDataDirectory::FolderDataDirectory(TaskRunner& runner)
     : runner_(runner)
-    , folder_(MakeTemporaryFolder())
-    , ownsFolder_(true) {}
-
-FolderDataDirectory::~FolderDataDirectory() {
-    if (ownsFolder_) {
-        std::error_code ignored;
-        fs::remove_all(folder_, ignored);
-    }
-}
+    , temporary_(std::in_place, "kavelin-data-")
+    , folder_(temporary_->Path()) {}
 
 bool FolderDataDirectory::WriteAtomically(std::string_view fileName, std::string_view bytes) {
-    if (!IsPlainFileName(fileName))
-        return false;
-    auto temporary = (folder_ / (std::string(writePrefix) + "XXXXXX")).string();
-    const int descriptor = mkstemp(temporary.data());
-    if (descriptor < 0)
-        return false;
-    const bool durable = WriteAll(descriptor, bytes) && fsync(descriptor) == 0;
-    const bool closed = close(descriptor) == 0;
-    if (!durable || !closed || std::rename(temporary.c_str(), (folder_ / fileName).c_str()) != 0) {
-        unlink(temporary.c_str());
-        return false;
-    }
-    // The rename itself lasts only once the folder's entry is on disk.
-    return SyncFolder(folder_);
+    return IsPlainFileName(fileName) && ReplaceFileAtomically(folder_ / fileName, bytes, writePrefix,
+                                                              fs::perms::owner_read | fs::perms::owner_write);
 }
 
 std::shared_ptr<FileRead> FolderDataDirectory::ReadAsync(std::string_view fileName) {

@@ -2,8 +2,10 @@
 
 #include "platform/DataDirectory.h"
 #include "platform/TaskRunner.h"
+#include "platform/files/TemporaryFolder.h"
 
 #include <filesystem>
+#include <optional>
 
 // The DataDirectory over a real folder, used by the real app and the deterministic one. A write goes to a
 // temporary file that is synced and renamed over the old one, so a crash leaves the old file or the new,
@@ -16,7 +18,6 @@ public:
     explicit FolderDataDirectory(TaskRunner& runner);
     FolderDataDirectory(const FolderDataDirectory&) = delete;
     FolderDataDirectory& operator=(const FolderDataDirectory&) = delete;
-    ~FolderDataDirectory() override;
 
     std::string Path() const override { return folder_.string(); }
     bool WriteAtomically(std::string_view fileName, std::string_view bytes) override;
@@ -30,6 +31,6 @@ private:
     std::optional<std::string> Read(std::string_view fileName) const;
 
     TaskRunner& runner_;
+    std::optional<TemporaryFolder> temporary_; // the folder, when this object made it
     std::filesystem::path folder_;
-    bool ownsFolder_;
 };

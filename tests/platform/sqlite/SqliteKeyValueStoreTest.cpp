@@ -1,5 +1,6 @@
 #include "platform/sqlite/SqliteKeyValueStore.h"
 
+#include "platform/files/TemporaryFolder.h"
 #include "platform/sim/SimLog.h"
 
 #include <filesystem>
@@ -13,20 +14,14 @@ namespace {
 
 class SqliteKeyValueStoreTest : public testing::Test {
 protected:
-    void SetUp() override {
-        folder = std::filesystem::temp_directory_path() /
-                 ("kavelin-kv-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::remove_all(folder);
-        std::filesystem::create_directories(folder);
-        path = (folder / "store.sqlite").string();
-    }
-    void TearDown() override { std::filesystem::remove_all(folder); }
+    void SetUp() override { path = (folder / "store.sqlite").string(); }
 
     std::unique_ptr<SqliteKeyValueStore> OpenStore() {
         return std::make_unique<SqliteKeyValueStore>(path, log);
     }
 
-    std::filesystem::path folder;
+    TemporaryFolder temporary;
+    std::filesystem::path folder = temporary.Path();
     std::string path;
     SimLog log;
 };

@@ -1,6 +1,7 @@
 // A process killed at any moment while it saves, renames and deletes contacts must leave a store in
 // which every listed name has its whole value and no value is left that no list names.
 #include "platform/files/FolderDataDirectory.h"
+#include "platform/files/TemporaryFolder.h"
 #include "platform/sim/SimLog.h"
 #include "platform/sim/VirtualClock.h"
 #include "platform/sqlite/SqliteKeyValueStore.h"
@@ -65,11 +66,8 @@ std::vector<std::string> SplitAtComma(const std::string& text) {
 }
 
 TEST(StoreAtomicity, KillAtRandomMomentsLeavesEveryListedContactWhole) {
-    const auto folder =
-        std::filesystem::temp_directory_path() / ("kavelin-atomicity-" + std::to_string(getpid()));
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
-    const auto storePath = (folder / "kavelin.sqlite").string();
+    const TemporaryFolder folder;
+    const auto storePath = (folder.Path() / "kavelin.sqlite").string();
 
     const unsigned seed = std::random_device{}();
     SCOPED_TRACE("seed " + std::to_string(seed));
@@ -107,7 +105,6 @@ TEST(StoreAtomicity, KillAtRandomMomentsLeavesEveryListedContactWhole) {
         contactsSeen += listed.size();
     }
     EXPECT_GT(contactsSeen, 0u) << "the editing process never committed anything";
-    std::filesystem::remove_all(folder);
 }
 
 } // namespace

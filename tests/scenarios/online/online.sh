@@ -16,8 +16,16 @@ export KAVELIN_UPLOAD_PASSWORD="scenario-$RANDOM$RANDOM"
 content="$work/content/kavelinapp"
 "$server" --seed "$work/content" >/dev/null
 
-start() { # starts the app on the data folder with the content, then keeps its state in state.json
+starts=0
+# Starts the app on the data folder with the content, keeps its state in state.json and compares it
+# with the golden dump of this case (CASE.golden.json, CASE.second.golden.json for the second start).
+start() {
+    rm -f state.json
     "$sim" --data-dir "$work/data" --content "$work/content" --terms-accepted "$@" --script "$script"
+    starts=$((starts + 1))
+    local suffix=""
+    [ $starts -gt 1 ] && suffix=".second"
+    "$here/../golden.sh" "$here/$case_name$suffix.golden.json" state.json
 }
 fail() {
     echo "$case_name: $*" >&2

@@ -1,0 +1,69 @@
+#include "apps/kavelin-sim/SimOptions.h"
+
+#include <array>
+
+namespace {
+
+struct Flag {
+    std::string_view name;
+    bool SimOptions::*field;
+};
+
+constexpr std::array<Flag, 4> flags{{
+    {"--offline", &SimOptions::offline},
+    {"--terms-accepted", &SimOptions::termsAccepted},
+    {"--list-ids", &SimOptions::listIds},
+    {"--print-lists", &SimOptions::printLists},
+}};
+
+struct ValueOption {
+    std::string_view name;
+    void (*set)(SimOptions&, std::string_view value);
+};
+
+constexpr std::array<ValueOption, 4> valueOptions{{
+    {"--data-dir", [](SimOptions& options, std::string_view value) { options.dataDirectory = value; }},
+    {"--script", [](SimOptions& options, std::string_view value) { options.script = value; }},
+    {"--content", [](SimOptions& options, std::string_view value) { options.content = value; }},
+    {"--os-description",
+     [](SimOptions& options, std::string_view value) { options.osDescription = std::string(value); }},
+}};
+
+template <typename Option, std::size_t Size>
+const Option* Find(const std::array<Option, Size>& options, std::string_view name) {
+    for (const auto& option : options)
+        if (option.name == name)
+            return &option;
+    return nullptr;
+}
+
+} // namespace
+
+const std::string_view SimUsage =
+    "usage: kavelin-sim [--data-dir DIR] [--offline] [--content DIR] [--os-description TEXT] "
+    "[--terms-accepted] [--list-ids | --script FILE | --print-lists]\n"
+    "  --data-dir DIR     keep the store and the files in DIR (a new folder is a first start)\n"
+    "  --offline          start without network\n"
+    "  --content DIR      answer the app's requests with the content server's handler over DIR\n"
+    "  --os-description TEXT  the operating system the app reports (for the installation count)\n"
+    "  --terms-accepted   start as if the terms of use had been accepted before\n"
+    "  --list-ids         print every widget id with its kind and exit\n"
+    "  --script FILE      run a scenario script; exit code 1 when it fails\n"
+    "  --print-lists      print the stored lists after start-up\n";
+
+std::variant<SimOptions, SimOptionsError> ParseSimOptions(std::span<const std::string_view> arguments) {
+    SimOptions options;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const auto argument = arguments[i];
+        if (const auto* flag = Find(flags, argument)) {
+            options.*(flag->field) = true;
+        } else if (const auto* option = Find(valueOptions, argument)) {
+            if (i + 1 == arguments.size())
+                return SimOptionsError{std::string(argument) + " needs a value"};
+            option->set(options, arguments[++i]);
+        } else {
+            return SimOptionsError{"unknown option " + std::string(argument)};
+        }
+    }
+    return options;
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <variant>
+
+// kavelin-sim's command line.
+struct SimOptions {
+    std::optional<std::filesystem::path> dataDirectory;
+    std::optional<std::filesystem::path> script;
+    std::optional<std::filesystem::path> content;
+    std::optional<std::string> osDescription;
+    bool offline = false;
+    bool termsAccepted = false;
+    bool listIds = false;
+    bool printLists = false;
+};
+
+// What is wrong with a command line, naming the argument.
+struct SimOptionsError {
+    std::string message;
+};
+
+// The options from the arguments after the program's name; an unknown option or one whose value is
+// missing is an error.
+std::variant<SimOptions, SimOptionsError> ParseSimOptions(std::span<const std::string_view> arguments);
+
+// The usage text, shown with an error.
+extern const std::string_view SimUsage;

@@ -1,0 +1,59 @@
+#include "apps/kavelin-sim/SimRun.h"
+
+#include "apps/kavelin-sim/ContentResponder.h"
+#include "apps/kavelin-sim/StoredLists.h"
+#include "apps/kavelin-sim/WidgetIds.h"
+#include "automation/ScenarioFile.h"
+#include "automation/SimScenarioHost.h"
+#include "platform/sim/SimPlatform.h"
+#include "platform/sqlite/SqliteKeyValueStore.h"
+#include "screen/MainScreen.h"
+#include "settings/Settings.h"
+#include "storage/StorageController.h"
+#include "storage/StoredKeys.h"
+
+#include <optional>
+
+int RunSimulation(const SimOptions& options, const std::filesystem::path& dataFolder, std::ostream& out,
+                  std::ostream& errors) {
+    SimPlatform platform(dataFolder / "data");
+    if (options.offline)
+        platform.reachability.Set(Reachability::NotReachable);
+    const auto settings = LoadAppSettings(dataFolder, platform.log);
+    platform.http.SetTimeout(settings.requestTimeoutSeconds);
+    platform.http.SetMaxResponseBytes(settings.maxResponseBytes);
+    if (options.osDescription)
+        platform.operatingSystem.SetDescription(*options.osDescription);
+    // The in-process server knows the same credentials as the app, as a configured server would.
+    std::optional<ContentHandler> content;
+    if (options.content) {
+        content.emplace(*options.content, ServerCredentials{settings.uploadCredentials.username,
+                                                            settings.uploadCredentials.password});
+        platform.http.SetResponder(ContentResponder(*content, settings.contentServerBaseUrl));
+    }
+
+    SqliteKeyValueStore store((dataFolder / "kavelin.sqlite").string(), platform.log);
+    StorageController::Configure(store, platform.dataDirectory, settings);
+    if (options.termsAccepted) {
+        store.SetInt(StoredKeys::Nutzungsbedingungen, 1);
+        store.Flush();
+    }
+    auto view = platform.Bind(store);
+    const auto screen = BuildMainScreen(view, settings);
+
+    int exitCode = 0;
+    if (options.listIds) {
+        PrintWidgetIds(*screen, out);
+    } else {
+        screen->Start();
+        SimScenarioHost host(*screen, platform, store, out);
+        host.RunFrame();
+        if (options.script)
+            exitCode = RunScenarioFile(host, *options.script, errors);
+        if (options.printLists)
+            PrintStoredLists(out);
+        store.Flush();
+    }
+    StorageController::Reset();
+    return exitCode;
+}
