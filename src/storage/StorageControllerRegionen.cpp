@@ -1,5 +1,6 @@
 #include "storage/BuiltInRegionen.h"
 #include "storage/StorageController.h"
+#include "storage/StoreCommit.h"
 #include "storage/StoredKeys.h"
 #include "storage/StoredText.h"
 
@@ -29,7 +30,7 @@ void StorageController::SetupFirstStartIfNeccessary() {
     if (const auto regionen = LoadRegionen(); !regionen.empty())
         SetRegion(regionen.front().Id);
     store.SetInt(StoredKeys::IsFirstStart, 0);
-    store.Flush();
+    StoreCommit::Flush(store);
 }
 
 void StorageController::SaveDefaultRegionenAndInserenten() {
@@ -41,14 +42,14 @@ void StorageController::SaveDefaultRegionenAndInserenten() {
 
 void StorageController::CreateRegionen(std::string_view value) {
     Store().SetString(StoredKeys::Regionen, value);
-    Store().Flush();
+    StoreCommit::Flush(Store());
 }
 
 void StorageController::DeleteRegionen() {
     if (!Store().HasKey(StoredKeys::Regionen))
         return;
     Store().DeleteKey(StoredKeys::Regionen);
-    Store().Flush();
+    StoreCommit::Flush(Store());
 }
 
 std::vector<Region> StorageController::LoadRegionen() {
@@ -75,12 +76,12 @@ std::optional<Region> StorageController::LoadRegion() {
 
 void StorageController::SetRegion(std::string_view regionId) {
     Store().SetString(StoredKeys::Region, regionId);
-    Store().Flush();
+    StoreCommit::Flush(Store());
 }
 
 void StorageController::CreateInserenten(std::string_view value) {
     Store().SetString(StoredKeys::Inserenten, value);
-    Store().Flush();
+    StoreCommit::Flush(Store());
 }
 
 std::vector<Inserent> StorageController::LoadInserenten() {
@@ -108,5 +109,5 @@ void StorageController::DeleteInserenten() {
             Directory().Delete(*bannerFile);
     }
     store.DeleteKey(StoredKeys::Inserenten);
-    store.Flush();
+    StoreCommit::Flush(store);
 }
