@@ -322,6 +322,7 @@ TEST_P(InstallationCountTest, RaisesTheCountOfTheSystemOnceAndNeverAsksAgain) {
     secondStart.animatorPnlAds = &pnlAds;
     secondStart.angehoerigeHinzufuegenController = &angehoerigenHinzufuegen;
     secondStart.sonstigerHinzufuegenController = &sonstigenHinzufuegen;
+    secondStart.txtGespeicherteDatenBeschaedigt = &txtGespeicherteDatenBeschaedigt;
     secondStart.activate();
     Settle();
     EXPECT_EQ(CountOf(DownloadAmountPath), 1U);
@@ -351,6 +352,7 @@ TEST_F(AppControllerSyncTest, AFailedCountDownloadPostsNothingAndTheNextStartTri
     secondStart.animatorPnlAds = &pnlAds;
     secondStart.angehoerigeHinzufuegenController = &angehoerigenHinzufuegen;
     secondStart.sonstigerHinzufuegenController = &sonstigenHinzufuegen;
+    secondStart.txtGespeicherteDatenBeschaedigt = &txtGespeicherteDatenBeschaedigt;
     secondStart.activate();
     Settle();
     // An empty count is 0,0,0 and is raised for no known system; a refused upload keeps it uncounted.
