@@ -237,6 +237,7 @@ void MainScreenBuilder::BuildMain(PanelBuilder& main) {
     const auto& nav = nav_;
     auto& panel = main.panel();
     auto* content = main.Add<Node>("transformMainContent");
+    nav->app->txtGespeicherteDatenBeschaedigt = main.Add<TextLabel>("txtGespeicherteDatenBeschaedigt");
     auto* slide = main.AddPanel(*content, "animatorPnlSlideContainer", PanelAnimators::ListSlide());
     nav->app->animatorPnlSlideContainer = slide;
     nav->app->animatorImgList = main.AddPanel(panel, "animatorImgList", PanelAnimators::ListSlide());
@@ -358,10 +359,12 @@ void MainScreenBuilder::BuildAngehoerige(PanelBuilder& add, PanelBuilder& edit, 
     adder->adController = nav->adController;
     std::tie(adder->btnSpeichern, adder->txtSpeichern) =
         add.AddButtonWithLabel(*addContent, "btnSpeichern", "txtSpeichern", "Speichern");
+    adder->txtSpeicherFehler = add.Add<TextLabel>(*addContent, "txtSpeicherFehler");
     SaveButtonState::FollowInputs({adder->txtName, adder->txtTelefonnummer},
                                   [adder] { adder->UpdateSpeichernState(); });
     OnClick(adder->btnSpeichern, [nav, adder, main] {
-        adder->BtnSpeichernClicked();
+        if (!adder->BtnSpeichernClicked())
+            return;
         nav->Move(nav->PanelNumber(AngehoerigenHinzufuegenNumber), main, MainScreenNumber);
         nav->ShowList(Enums::ListStates::ANGEHOERIGE);
     });
@@ -390,6 +393,7 @@ void MainScreenBuilder::BuildAngehoerige(PanelBuilder& add, PanelBuilder& edit, 
     editor->angehoerigeContent = angehoerigeContent_;
     std::tie(editor->btnSpeichern, editor->txtSpeichern) =
         edit.AddButtonWithLabel(*editContent, "btnSpeichern", "txtSpeichern", "Speichern");
+    editor->txtSpeicherFehler = edit.Add<TextLabel>(*editContent, "txtSpeicherFehler");
     SaveButtonState::FollowInputs({editor->txtName, editor->txtTelefonnummer},
                                   [editor] { editor->UpdateSpeichernState(); });
     OnClick(details.Add<Button>("btnBearbeiten"), [nav, editor, shower] {
@@ -398,7 +402,8 @@ void MainScreenBuilder::BuildAngehoerige(PanelBuilder& add, PanelBuilder& edit, 
                   AngehoerigenBearbeitenNumber);
     });
     OnClick(editor->btnSpeichern, [nav, editor, main] {
-        editor->SpeichernClicked();
+        if (!editor->SpeichernClicked())
+            return;
         nav->Move(nav->PanelNumber(AngehoerigenBearbeitenNumber), main, MainScreenNumber);
     });
     OnClick(edit.Add<Button>(*editContent, "btnAbbrechen"), [nav, details = &details.panel()] {
@@ -434,11 +439,13 @@ void MainScreenBuilder::BuildSonstige(PanelBuilder& add, PanelBuilder& edit, Pan
     adder->adController = nav->adController;
     std::tie(adder->btnSpeichern, adder->txtSpeichern) =
         add.AddButtonWithLabel(*addContent, "btnSpeichern", "txtSpeichern", "Speichern");
+    adder->txtSpeicherFehler = add.Add<TextLabel>(*addContent, "txtSpeicherFehler");
     vorlage->OnValueChanged().Add([adder](int value) { adder->VorlageOnValueChanged(value); });
     SaveButtonState::FollowInputs({adder->txtName, adder->txtTelefonnummer, adder->txtWebseite},
                                   [adder] { adder->UpdateSpeichernState(); });
     OnClick(adder->btnSpeichern, [nav, adder, main] {
-        adder->BtnSpeichernClicked();
+        if (!adder->BtnSpeichernClicked())
+            return;
         nav->Move(nav->PanelNumber(SonstigenHinzufuegenNumber), main, MainScreenNumber);
         nav->ShowList(Enums::ListStates::SONSTIGE);
     });
@@ -476,6 +483,7 @@ void MainScreenBuilder::BuildSonstige(PanelBuilder& add, PanelBuilder& edit, Pan
     static_cast<SonstigePictureFields&>(*editor) = pictures_.sonstige;
     std::tie(editor->btnSpeichern, editor->txtSpeichern) =
         edit.AddButtonWithLabel(*editContent, "btnSpeichern", "txtSpeichern", "Speichern");
+    editor->txtSpeicherFehler = edit.Add<TextLabel>(*editContent, "txtSpeicherFehler");
     SaveButtonState::FollowInputs({editor->txtName, editor->txtTelefonnummer, editor->txtWebseite},
                                   [editor] { editor->UpdateSpeichernState(); });
     OnClick(details.Add<Button>("btnBearbeiten"), [nav, editor, shower] {
@@ -484,7 +492,8 @@ void MainScreenBuilder::BuildSonstige(PanelBuilder& add, PanelBuilder& edit, Pan
                   SonstigenBearbeitenNumber);
     });
     OnClick(editor->btnSpeichern, [nav, editor, main] {
-        editor->SpeichernClicked();
+        if (!editor->SpeichernClicked())
+            return;
         nav->Move(nav->PanelNumber(SonstigenBearbeitenNumber), main, MainScreenNumber);
     });
     OnClick(edit.Add<Button>(*editContent, "btnAbbrechen"), [nav, details = &details.panel()] {
