@@ -57,7 +57,7 @@ std::vector<Region> StorageController::LoadRegionen() {
     std::vector<Region> regionen;
     for (const auto item : Split(text, ';')) {
         // An item without "," (such as one left by a final ";") is no region.
-        const auto fields = Split(item, ',');
+        const auto fields = Split(TrimLineBreaks(item), ',');
         if (fields.size() < 2)
             continue;
         regionen.push_back({std::string(fields[0]), std::string(fields[1])});
@@ -90,7 +90,7 @@ std::vector<Inserent> StorageController::LoadInserenten() {
     std::vector<Inserent> inserenten;
     for (const auto item : Split(text, ';')) {
         // Empty items (a final ";") and incomplete ones are skipped, never the whole list.
-        const auto fields = Split(item, ',');
+        const auto fields = Split(TrimLineBreaks(item), ',');
         if (fields.size() < fieldCount)
             continue;
         inserenten.emplace_back(std::string(fields[0]), std::string(fields[1]), std::string(fields[2]),
