@@ -71,6 +71,8 @@ public:
     static void CreateRegionen(std::string_view value);
     static void DeleteRegionen();
     static std::vector<Region> LoadRegionen();
+    // The regions of a region list text, as LoadRegionen reads them once it is stored.
+    static std::vector<Region> RegionenFromText(std::string_view text);
     static std::optional<Region> LoadRegion();
     static void SetRegion(std::string_view regionId);
     static void CreateInserenten(std::string_view value);

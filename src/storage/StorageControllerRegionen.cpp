@@ -53,7 +53,10 @@ void StorageController::DeleteRegionen() {
 }
 
 std::vector<Region> StorageController::LoadRegionen() {
-    const auto text = Store().GetString(StoredKeys::Regionen);
+    return RegionenFromText(Store().GetString(StoredKeys::Regionen));
+}
+
+std::vector<Region> StorageController::RegionenFromText(std::string_view text) {
     std::vector<Region> regionen;
     for (const auto item : Split(text, ';')) {
         // An item without "," (such as one left by a final ";") is no region.
