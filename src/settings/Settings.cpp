@@ -81,6 +81,7 @@ std::map<std::string, SettingField, std::less<>> SettingFields() {
          RecordField([](Settings& s) -> std::string& { return s.makerTelefonnummer; })},
         {"maker_webseite", RecordField([](Settings& s) -> std::string& { return s.makerWebseite; })},
         {"request_timeout_seconds", NumberField(&Settings::requestTimeoutSeconds)},
+        {"request_deadline_seconds", NumberField(&Settings::requestDeadlineSeconds)},
         {"max_response_bytes", NumberField(&Settings::maxResponseBytes)},
     };
     for (std::size_t i = 0; i < Settings{}.defaultSonstigeWebseiten.size(); ++i)

@@ -93,7 +93,8 @@ private:
     Settings settings_;
     QtTaskRunner tasks_;
     TimerService timers_{tasks_};
-    QtHttpClient http_{settings_.requestTimeoutSeconds, settings_.maxResponseBytes};
+    QtHttpClient http_{settings_.requestTimeoutSeconds, settings_.maxResponseBytes,
+                       settings_.requestDeadlineSeconds};
     QtReachability reachability_;
     SimLog log_;
     FolderDataDirectory dataDirectory_;

@@ -325,6 +325,23 @@ TEST_F(AppControllerSyncTest, AStalledBannerTimesOutAndTheLaterBannersStillArriv
     EXPECT_FALSE(platform.dataDirectory.Exists("Optik.png"));
 }
 
+TEST_F(AppControllerSyncTest, ATricklingBannerFailsAtItsDeadlineAndTheLaterBannersStillArrive) {
+    platform.http.SetTimeout(settings.requestTimeoutSeconds);
+    platform.http.SetDeadline(settings.requestDeadlineSeconds);
+    StoreAdvertisers("1,5,Optik,1,null;2,5,Baeckerei,1,null");
+    platform.http.Trickle(BannerPath("Optik"));
+    platform.http.Answer(BannerPath("Baeckerei"), Png(20));
+    app.SetupConnection();
+    app.DownloadWerbebanner();
+    platform.clock.advance(29.9);
+    EXPECT_EQ(platform.http.Requests().size(), 1U);
+
+    platform.clock.advance(1);
+    EXPECT_EQ(Errors(), std::vector<std::string>{
+                            "Error at downloading WerbebannerRequest not complete within 30000 ms"});
+    EXPECT_EQ(StoredRed("Baeckerei.png"), 20);
+}
+
 struct InstallationCase {
     const char* system;
     const char* posted;

@@ -143,6 +143,7 @@ int Run(const Options& options, const std::filesystem::path& root) {
         platform.reachability.Set(Reachability::NotReachable);
     const auto settings = LoadAppSettings(root, platform.log);
     platform.http.SetTimeout(settings.requestTimeoutSeconds);
+    platform.http.SetDeadline(settings.requestDeadlineSeconds);
     platform.http.SetMaxResponseBytes(settings.maxResponseBytes);
     if (options.osDescription)
         platform.operatingSystem.SetDescription(*options.osDescription);

@@ -68,7 +68,8 @@ int Run(const AppOptions& options, const std::filesystem::path& root) {
 
     QtTaskRunner tasks;
     TimerService timers(tasks);
-    QtHttpClient http(settings.requestTimeoutSeconds, settings.maxResponseBytes);
+    QtHttpClient http(settings.requestTimeoutSeconds, settings.maxResponseBytes,
+                      settings.requestDeadlineSeconds);
     // Sent once the first frame is on the screen: setting up TLS would delay it noticeably.
     http.Hold(std::chrono::seconds(1));
     QtReachability reachability;
