@@ -130,6 +130,12 @@ void SqliteKeyValueStore::MoveAside(std::string reason) {
     for (int n = 2; std::filesystem::exists(aside, error); ++n)
         aside = path_ + ".damaged-" + std::to_string(n);
     std::filesystem::rename(path_, aside, error);
+    if (error) {
+        // Left in place, so it is not mentioned as kept aside; it cannot be opened either.
+        log_.Error("Key-value store " + path_ + " is not a sound database (" + reason +
+                   ") and cannot be moved aside (" + error.message() + ")");
+        return;
+    }
     movedAsideAs_ = std::filesystem::path(aside).filename().string();
     // The journal belongs to the damaged file; a fresh database must not replay it.
     for (const char* suffix : {"-wal", "-shm"})
