@@ -1,5 +1,7 @@
 #include "automation/Json.h"
 
+#include "settings/Utf8.h"
+
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -47,8 +49,23 @@ void WriteList(std::string& out, const Items& items, char open, char close, bool
 
 std::string JsonQuoted(std::string_view text) {
     static constexpr char hexDigits[] = "0123456789abcdef";
+    // U+FFFD, the replacement character: a JSON text must be well-formed UTF-8 whatever the app logged.
+    static constexpr std::string_view replacement = "\xef\xbf\xbd";
     std::string quoted = "\"";
-    for (const char each : text) {
+    while (!text.empty()) {
+        const char each = text.front();
+        const auto length = Utf8::CharacterLength(text);
+        if (length == 0) {
+            quoted += replacement;
+            text.remove_prefix(1);
+            continue;
+        }
+        if (length > 1) {
+            quoted += text.substr(0, length);
+            text.remove_prefix(length);
+            continue;
+        }
+        text.remove_prefix(1);
         switch (each) {
         case '"':
             quoted += "\\\"";

@@ -51,5 +51,6 @@ private:
     std::variant<std::nullptr_t, bool, std::int64_t, float, double, std::string, Array, Object> value_;
 };
 
-// The string as a JSON string literal, quotes included; UTF-8 passes through unchanged.
+// The string as a JSON string literal, quotes included; UTF-8 passes through unchanged, and each byte
+// that is no part of a well-formed character becomes U+FFFD.
 std::string JsonQuoted(std::string_view text);

@@ -2,6 +2,7 @@
 
 #include "automation/StateDump.h"
 #include "platform/KeyValueStore.h"
+#include "platform/widgets/Panel.h"
 #include "platform/widgets/Widgets.h"
 #include "screen/Screen.h"
 
@@ -39,6 +40,28 @@ Node& ExistingWidget(const Screen& screen, const std::string& id) {
     if (!widget)
         throw CommandFailed{"no widget with id " + Quoted(id)};
     return *widget;
+}
+
+// The Panels right under the root are the window's pages, each drawn over the ones before it and
+// taking every touch on it: a widget on one of them is out of reach while a later one is shown.
+const Panel* CoveringPanel(Screen& screen, const Node& widget) {
+    const Node* page = &widget;
+    while (page->Parent() && page->Parent() != &screen.Root())
+        page = page->Parent();
+    if (page->Parent() != &screen.Root())
+        return nullptr;
+    const auto pages = screen.Root().Children();
+    for (auto later = std::find(pages.begin(), pages.end(), page) + 1; later < pages.end(); ++later)
+        if (const auto* panel = dynamic_cast<const Panel*>(*later);
+            panel && (panel->State() == "Shown" || panel->State() == "ShownFast"))
+            return panel;
+    return nullptr;
+}
+
+// Input a user could not give would let a scenario pass without testing what it says.
+void RefuseCovered(Screen& screen, const Node& widget, const std::string& id) {
+    if (const auto* panel = CoveringPanel(screen, widget))
+        throw CommandFailed{id + " takes no input: the shown Panel " + panel->Id() + " covers it"};
 }
 
 void Compare(const std::string& what, const std::string& expected, const std::optional<std::string>& actual) {
@@ -96,12 +119,15 @@ template <typename Widget> Widget& ScenarioRunner::UsableWidgetOf(const std::str
     // Input a user could not give would let a scenario pass without testing what it says.
     if (!AcceptsInput(widget))
         throw CommandFailed{id + " takes no input: it is not active or its canvas group blocks it"};
+    RefuseCovered(host_.GetScreen(), widget, id);
     return widget;
 }
 
 void ScenarioRunner::Execute(const Tap& tap) {
+    auto& button = WidgetOf<Button>(tap.id);
+    RefuseCovered(host_.GetScreen(), button, tap.id);
     // A tap that reaches no handler would let a scenario pass without doing what it says.
-    if (!WidgetOf<Button>(tap.id).Click())
+    if (!button.Click())
         throw CommandFailed{"tap on " + tap.id +
                             " did nothing: the button is not interactable or not active"};
 }

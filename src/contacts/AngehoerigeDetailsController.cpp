@@ -23,7 +23,9 @@ void AngehoerigeDetailsController::Anrufen() {
 void AngehoerigeDetailsController::Loeschen() {
     if (!angehoeriger)
         return;
-    StorageController::DeleteAngehoeriger(*angehoeriger);
+    // An entry the store could not delete stays in the list, as it stays on the disk.
+    if (!StorageController::DeleteAngehoeriger(*angehoeriger))
+        return;
     ContactEntries::DestroyNamed(*angehoerigeContent, angehoeriger->Name);
     const auto remaining = StorageController::LoadAngehoerige();
     if (!remaining || remaining->empty())

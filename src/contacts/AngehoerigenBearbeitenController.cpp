@@ -16,6 +16,7 @@ void AngehoerigenBearbeitenController::AngehoerigenBearbeitenClicked(TextLabel& 
     angehoerigerToEdit = *found;
     txtName->SetText(angehoerigerToEdit.Name);
     txtTelefonnummer->SetText(angehoerigerToEdit.Telefonnummer);
+    txtSpeicherFehler->SetText("");
 }
 
 void AngehoerigenBearbeitenController::UpdateSpeichernState() {
@@ -26,12 +27,15 @@ void AngehoerigenBearbeitenController::UpdateSpeichernState() {
                             SaveButtonState::RefusalHint(name, {telefonnummer}, angehoerigerToEdit.Name));
 }
 
-void AngehoerigenBearbeitenController::SpeichernClicked() {
+bool AngehoerigenBearbeitenController::SpeichernClicked() {
     UpdateSpeichernState();
     if (!btnSpeichern->IsInteractable())
-        return;
+        return false;
     const AngehoerigerKontakt neuerKontakt(txtName->Text(), txtTelefonnummer->Text());
-    if (!StorageController::Update(&neuerKontakt, &angehoerigerToEdit))
-        return;
+    const bool saved = StorageController::Update(&neuerKontakt, &angehoerigerToEdit);
+    SaveButtonState::ShowSaveResult(*txtSpeicherFehler, saved);
+    if (!saved)
+        return false;
     ContactEntries::Rename(*angehoerigeContent, angehoerigerToEdit.Name, neuerKontakt.Name);
+    return true;
 }

@@ -13,7 +13,8 @@ public:
     // Bound to every change of either input (SaveButtonState::FollowInputs).
     void UpdateSpeichernState();
     // Renames the entry only when the store took the change.
-    void SpeichernClicked();
+    // True when the change was stored; a form that was not keeps what was typed.
+    bool SpeichernClicked();
 
     TextInput* txtName = nullptr;
     TextInput* txtTelefonnummer = nullptr;
@@ -22,6 +23,8 @@ public:
     TextLabel* txtSpeichern = nullptr;
     // Says why a filled form cannot be saved.
     TextLabel* txtHinweis = nullptr;
+    // Says why the last save did not reach the store; empty after one that did.
+    TextLabel* txtSpeicherFehler = nullptr;
 
 private:
     // Nameless until the first record is edited, so a save before that updates nothing.

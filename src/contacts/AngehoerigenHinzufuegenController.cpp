@@ -8,27 +8,32 @@ void AngehoerigenHinzufuegenController::activate() {
     SaveButtonState::Set(*btnSpeichern, *txtSpeichern, false);
 }
 
-void AngehoerigenHinzufuegenController::AddNewAngehoeriger(const AngehoerigerKontakt& kontakt,
+bool AngehoerigenHinzufuegenController::AddNewAngehoeriger(const AngehoerigerKontakt& kontakt,
                                                            bool isUsedForLoading) {
     if (!isUsedForLoading && !StorageController::Save(&kontakt))
-        return;
+        return false;
     auto& entry = ContactEntries::Append(*listEntryTemplate, *transformAngehoerigeContent, kontakt.Name,
                                          spriteAngehoeriger);
     ContactEntries::OnPressOpenDetails(entry, *animatorPnlMain, *animatorPnlAngehoerigerDetails,
                                        *adController, ScreenNumber::AngehoerigerDetails, *detailsController);
     txtKeineAngehoerigen->SetActive(false);
+    return true;
 }
 
-void AngehoerigenHinzufuegenController::BtnSpeichernClicked() {
+bool AngehoerigenHinzufuegenController::BtnSpeichernClicked() {
     // The store may have changed since the last keystroke; a refused form keeps what was typed.
     UpdateSpeichernState();
     if (!btnSpeichern->IsInteractable())
-        return;
+        return false;
     AngehoerigerKontakt kontakt(txtName->Text(), txtTelefonnummer->Text());
     kontakt.Icon = spriteAngehoeriger;
-    AddNewAngehoeriger(kontakt, false);
+    const bool saved = AddNewAngehoeriger(kontakt, false);
+    SaveButtonState::ShowSaveResult(*txtSpeicherFehler, saved);
+    if (!saved)
+        return false;
     ResetFields();
     UpdateSpeichernState();
+    return true;
 }
 
 void AngehoerigenHinzufuegenController::UpdateSpeichernState() {
@@ -42,4 +47,5 @@ void AngehoerigenHinzufuegenController::UpdateSpeichernState() {
 void AngehoerigenHinzufuegenController::ResetFields() {
     txtName->SetText("");
     txtTelefonnummer->SetText("");
+    txtSpeicherFehler->SetText("");
 }

@@ -12,9 +12,11 @@ class AngehoerigenHinzufuegenController : public Controller {
 public:
     void activate() override;
 
-    // Builds the entry; unless loading, stores the record first and builds nothing when it is refused.
-    void AddNewAngehoeriger(const AngehoerigerKontakt& kontakt, bool isUsedForLoading);
-    void BtnSpeichernClicked();
+    // Builds the entry; unless loading, stores the record first and builds nothing when that fails.
+    // False when nothing was built.
+    bool AddNewAngehoeriger(const AngehoerigerKontakt& kontakt, bool isUsedForLoading);
+    // True when the entry was stored; a form that was not keeps what was typed.
+    bool BtnSpeichernClicked();
     // Bound to every change of either input (SaveButtonState::FollowInputs).
     void UpdateSpeichernState();
     void ResetFields();
@@ -33,4 +35,6 @@ public:
     TextLabel* txtSpeichern = nullptr;
     // Says why a filled form cannot be saved.
     TextLabel* txtHinweis = nullptr;
+    // Says why the last save did not reach the store; empty after one that did.
+    TextLabel* txtSpeicherFehler = nullptr;
 };

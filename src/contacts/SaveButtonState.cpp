@@ -31,6 +31,25 @@ void Update(Button& btnSpeichern, TextLabel& txtSpeichern, TextLabel& txtHinweis
     txtHinweis.SetText(std::move(hint));
 }
 
+void ShowSaveResult(TextLabel& txtSpeicherFehler, bool saved) {
+    if (saved) {
+        txtSpeicherFehler.SetText("");
+        return;
+    }
+    switch (StorageController::LastFlushResult()) {
+    case FlushResult::Committed:
+        // Refused, which the refusal hint already explains.
+        txtSpeicherFehler.SetText("");
+        return;
+    case FlushResult::NoSpace:
+        txtSpeicherFehler.SetText(std::string(NotSavedNoSpace));
+        return;
+    case FlushResult::ReadOnly:
+        txtSpeicherFehler.SetText(std::string(NotSavedReadOnly));
+        return;
+    }
+}
+
 void FollowInputs(std::initializer_list<TextInput*> inputs, const std::function<void()>& onChange) {
     for (auto* input : inputs)
         input->OnValueChanged().Add([onChange](const std::string&) { onChange(); });

@@ -49,7 +49,9 @@ void SonstigeDetailsController::Browse() {
 void SonstigeDetailsController::Loeschen() {
     if (!sonstiger)
         return;
-    StorageController::DeleteSonstiger(*sonstiger);
+    // An entry the store could not delete stays in the list, as it stays on the disk.
+    if (!StorageController::DeleteSonstiger(*sonstiger))
+        return;
     ContactEntries::DestroyNamed(*sonstigerContent, sonstiger->Name);
     const auto remaining = StorageController::LoadSonstige();
     if (!remaining || remaining->empty())

@@ -19,6 +19,7 @@ void SonstigenBearbeitenController::SonstigenBearbeitenClicked(TextLabel& name) 
     txtName->SetText(sonstigerToEdit.Name);
     txtTelefonnummer->SetText(sonstigerToEdit.Telefonnummer);
     txtWebseite->SetText(sonstigerToEdit.Webseite);
+    txtSpeicherFehler->SetText("");
 }
 
 void SonstigenBearbeitenController::UpdateSpeichernState() {
@@ -31,14 +32,17 @@ void SonstigenBearbeitenController::UpdateSpeichernState() {
         SaveButtonState::RefusalHint(name, {telefonnummer, webseite}, sonstigerToEdit.Name));
 }
 
-void SonstigenBearbeitenController::SpeichernClicked() {
+bool SonstigenBearbeitenController::SpeichernClicked() {
     UpdateSpeichernState();
     if (!btnSpeichern->IsInteractable())
-        return;
+        return false;
     const SonstigerKontakt neuerKontakt(txtName->Text(), txtTelefonnummer->Text(), txtWebseite->Text());
-    if (!StorageController::Update(&neuerKontakt, &sonstigerToEdit))
-        return;
+    const bool saved = StorageController::Update(&neuerKontakt, &sonstigerToEdit);
+    SaveButtonState::ShowSaveResult(*txtSpeicherFehler, saved);
+    if (!saved)
+        return false;
     if (auto* entry = ContactEntries::Rename(*sonstigeContent, sonstigerToEdit.Name, neuerKontakt.Name))
         if (auto* image = ListEntryImage(*entry))
             image->SetPicture(SonstigerPicture(*this, sonstiger_icon, neuerKontakt.Name));
+    return true;
 }

@@ -10,26 +10,31 @@ void SonstigenHinzufuegenController::activate() {
     SaveButtonState::Set(*btnSpeichern, *txtSpeichern, false);
 }
 
-void SonstigenHinzufuegenController::AddNewSonstiger(const SonstigerKontakt& kontakt, bool isUsedForLoading) {
+bool SonstigenHinzufuegenController::AddNewSonstiger(const SonstigerKontakt& kontakt, bool isUsedForLoading) {
     if (!isUsedForLoading && !StorageController::Save(&kontakt))
-        return;
+        return false;
     auto& entry = ContactEntries::Append(*listEntryTemplate, *transformSonstigeContent, kontakt.Name,
                                          SonstigerPicture(*this, spriteSonstiger, kontakt.Name));
     ContactEntries::OnPressOpenDetails(entry, *animatorPnlMain, *animatorPnlSonstigerDetails, *adController,
                                        ScreenNumber::SonstigeDetails, *detailsController);
     txtKeineSonstigen->SetActive(false);
+    return true;
 }
 
-void SonstigenHinzufuegenController::BtnSpeichernClicked() {
+bool SonstigenHinzufuegenController::BtnSpeichernClicked() {
     // The store may have changed since the last keystroke; a refused form keeps what was typed.
     UpdateSpeichernState();
     if (!btnSpeichern->IsInteractable())
-        return;
+        return false;
     SonstigerKontakt kontakt(txtName->Text(), txtTelefonnummer->Text(), txtWebseite->Text());
     kontakt.Icon = spriteSonstiger;
-    AddNewSonstiger(kontakt, false);
+    const bool saved = AddNewSonstiger(kontakt, false);
+    SaveButtonState::ShowSaveResult(*txtSpeicherFehler, saved);
+    if (!saved)
+        return false;
     ResetFields();
     UpdateSpeichernState();
+    return true;
 }
 
 void SonstigenHinzufuegenController::UpdateSpeichernState() {
@@ -59,4 +64,5 @@ void SonstigenHinzufuegenController::ResetFields() {
     txtName->SetText("");
     txtTelefonnummer->SetText("");
     txtWebseite->SetText("");
+    txtSpeicherFehler->SetText("");
 }

@@ -13,9 +13,11 @@ class SonstigenHinzufuegenController : public Controller, public SonstigePicture
 public:
     void activate() override;
 
-    // Builds the entry; unless loading, stores the record first and builds nothing when it is refused.
-    void AddNewSonstiger(const SonstigerKontakt& kontakt, bool isUsedForLoading);
-    void BtnSpeichernClicked();
+    // Builds the entry; unless loading, stores the record first and builds nothing when that fails.
+    // False when nothing was built.
+    bool AddNewSonstiger(const SonstigerKontakt& kontakt, bool isUsedForLoading);
+    // True when the entry was stored; a form that was not keeps what was typed.
+    bool BtnSpeichernClicked();
     // Bound to every change of any of the three inputs (SaveButtonState::FollowInputs).
     void UpdateSpeichernState();
     // Option 0 empties the inputs; option i fills them from default record i.
@@ -37,4 +39,6 @@ public:
     TextLabel* txtSpeichern = nullptr;
     // Says why a filled form cannot be saved.
     TextLabel* txtHinweis = nullptr;
+    // Says why the last save did not reach the store; empty after one that did.
+    TextLabel* txtSpeicherFehler = nullptr;
 };

@@ -6,8 +6,19 @@
 #include <variant>
 #include <vector>
 
+// What a Flush did with the writes before it.
+enum class FlushResult {
+    Committed,
+    // The disk has no room for them.
+    NoSpace,
+    // The store may not be written: a read-only file or folder, or no database in its place.
+    ReadOnly,
+};
+
 // The persistent store of strings and integers under string keys; one value per key.
 // Writes since the last Flush are one unit: Flush makes them durable together, and reads see them at once.
+// A unit that cannot be committed is undone whole: reads show what is on the disk, and the next write
+// tries again.
 class KeyValueStore {
 public:
     using Value = std::variant<std::string, int>;
@@ -22,7 +33,9 @@ public:
     virtual void SetInt(std::string_view key, int value) = 0;
     virtual void DeleteKey(std::string_view key) = 0;
     virtual void DeleteAll() = 0;
-    virtual void Flush() = 0;
+    virtual FlushResult Flush() = 0;
+    // The file name a damaged store was moved aside to when this one was opened, or "" when it was sound.
+    virtual std::string MovedAsideAs() const = 0;
 
     // Every entry, ordered by key: for state dumps and checks, not for the app's logic.
     virtual std::vector<std::pair<std::string, Value>> Entries() = 0;

@@ -104,6 +104,8 @@ template <typename List, typename Controller>
 void AddSpeichern(PanelBuilder& panel, Node& content, Controller& controller) {
     std::tie(controller.btnSpeichern, controller.txtSpeichern) =
         panel.AddButtonWithLabel(content, "btnSpeichern", "txtSpeichern", "Speichern");
+    // Why the last save did not reach the store, under the save button.
+    controller.txtSpeicherFehler = panel.Add<TextLabel>(content, "txtSpeicherFehler");
     const auto update = [updated = &controller] { updated->UpdateSpeichernState(); };
     if constexpr (List::HasWebseite)
         SaveButtonState::FollowInputs(
@@ -144,7 +146,8 @@ template <typename List> void BuildEditableContactList(ScreenContext& context) {
     adder->adController = nav->adController;
     AddSpeichern<List>(add, *addContent, *adder);
     OnClick(adder->btnSpeichern, [nav, adder] {
-        adder->BtnSpeichernClicked();
+        if (!adder->BtnSpeichernClicked())
+            return;
         nav->Go(List::AddScreen, ScreenNumber::Main);
         nav->ShowList(List::List);
     });
@@ -181,7 +184,8 @@ template <typename List> void BuildEditableContactList(ScreenContext& context) {
         nav->Go(List::DetailsScreen, List::EditScreen);
     });
     OnClick(editor->btnSpeichern, [nav, editor] {
-        editor->SpeichernClicked();
+        if (!editor->SpeichernClicked())
+            return;
         nav->Go(List::EditScreen, ScreenNumber::Main);
     });
     OnClick(edit.Add<Button>(*editContent, "btnAbbrechen"),

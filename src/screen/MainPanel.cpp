@@ -13,6 +13,7 @@ void BuildMainPanel(ScreenContext& context) {
     auto& main = context.PanelOf(ScreenNumber::Main);
     auto& panel = main.panel();
     auto* content = main.Add<Node>("transformMainContent");
+    nav->app->txtGespeicherteDatenBeschaedigt = main.Add<TextLabel>("txtGespeicherteDatenBeschaedigt");
     auto* slide = main.AddPanel(*content, "animatorPnlSlideContainer", PanelAnimators::ListSlide());
     nav->app->animatorPnlSlideContainer = slide;
     nav->app->animatorImgList = main.AddPanel(panel, "animatorImgList", PanelAnimators::ListSlide());

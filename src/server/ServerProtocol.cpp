@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <limits>
 #include <vector>
 
 namespace ServerProtocol {
@@ -23,6 +24,14 @@ std::optional<long long> ParseInteger(std::string_view text) {
     if (text.empty() || error != std::errc() || end != text.data() + text.size())
         return std::nullopt;
     return value;
+}
+
+// A count read from the server, which one more must not overflow.
+std::optional<long long> ParseRaisableCount(std::string_view text) {
+    const auto count = ParseInteger(text);
+    if (!count || *count == std::numeric_limits<long long>::max())
+        return std::nullopt;
+    return count;
 }
 
 // Pieces between separators, the empty ones left out.
@@ -100,7 +109,7 @@ std::optional<InstallationCounts> ParseInstallationCount(std::string_view text) 
         if (position > text.size())
             return std::nullopt;
         const auto end = std::min(text.find(',', position), text.size());
-        const auto parsed = ParseInteger(text.substr(position, end - position));
+        const auto parsed = ParseRaisableCount(text.substr(position, end - position));
         if (!parsed)
             return std::nullopt;
         count = *parsed;
@@ -136,7 +145,7 @@ std::optional<std::string> CountListWithOneMore(std::string_view countList, std:
     });
     if (found != records.end()) {
         const auto parts = NonEmptyPieces(*found, ',');
-        const auto count = parts.size() > 1 ? ParseInteger(parts[1]) : std::nullopt;
+        const auto count = parts.size() > 1 ? ParseRaisableCount(parts[1]) : std::nullopt;
         if (!count)
             return std::nullopt;
         raised = std::string(name) + "," + std::to_string(*count + 1);

@@ -40,7 +40,8 @@ std::optional<std::string> PercentDecode(std::string_view text);
 // The installation counts: Android, Apple systems, Windows.
 using InstallationCounts = std::array<long long, 3>;
 // Reads "a,b,c": white space around each number is accepted, parts after the third are ignored, an
-// empty text is 0,0,0. None when the text does not hold three integers.
+// empty text is 0,0,0. None when the text does not hold three integers, or one of them is too large to
+// be raised: then nothing may be posted.
 std::optional<InstallationCounts> ParseInstallationCount(std::string_view text);
 // The counts joined by "," without spaces.
 std::string FormatInstallationCount(const InstallationCounts& counts);
@@ -50,7 +51,7 @@ InstallationCounts RaiseInstallationCount(InstallationCounts counts, std::string
 
 // The count list with one more for `name`: its first record raised by one (further parts dropped), or
 // "name,1" appended; records joined by ";" without a final one. None when the first record of the name
-// has no integer count: then nothing may be posted.
+// has no integer count or one too large to be raised: then nothing may be posted.
 std::optional<std::string> CountListWithOneMore(std::string_view countList, std::string_view name);
 // Whether a text is a count list: every non-empty record has a name and an integer count.
 bool IsCountList(std::string_view countList);

@@ -1,5 +1,8 @@
 #include "settings/Settings.h"
 
+#include "settings/Utf8.h"
+
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -20,13 +23,27 @@ std::string_view Trim(std::string_view text) {
     return text.substr(first, last - first + 1);
 }
 
-// Stores a setting's text; false when the text is no valid value for it.
-using SettingField = std::function<bool(Settings&, std::string_view)>;
+// Stores a setting's text; says what is wrong with a text that is no valid value for it, which is then
+// not stored.
+using SettingField = std::function<std::string_view(Settings&, std::string_view)>;
+
+constexpr std::string_view NoSeparators = "must hold neither ',' nor ';'";
 
 SettingField TextField(std::string& (*field)(Settings&)) {
     return [field](Settings& settings, std::string_view text) {
         field(settings) = std::string(text);
-        return true;
+        return std::string_view{};
+    };
+}
+
+// A value that goes into a stored record or the built-in advertiser list, whose separators it must not
+// hold: such an entry would be dropped or the list garbled.
+SettingField RecordField(std::string& (*field)(Settings&)) {
+    return [field](Settings& settings, std::string_view text) {
+        if (text.find_first_of(",;") != std::string_view::npos)
+            return NoSeparators;
+        field(settings) = std::string(text);
+        return std::string_view{};
     };
 }
 
@@ -44,9 +61,10 @@ template <typename Number> std::optional<Number> PositiveNumber(std::string_view
 template <typename Number> SettingField NumberField(Number Settings::*field) {
     return [field](Settings& settings, std::string_view text) {
         const auto number = PositiveNumber<Number>(text);
-        if (number)
-            settings.*field = *number;
-        return number.has_value();
+        if (!number)
+            return std::string_view("needs a positive number");
+        settings.*field = *number;
+        return std::string_view{};
     };
 }
 
@@ -59,18 +77,29 @@ std::map<std::string, SettingField, std::less<>> SettingFields() {
         {"upload_password",
          TextField([](Settings& s) -> std::string& { return s.uploadCredentials.password; })},
         {"product_website", TextField([](Settings& s) -> std::string& { return s.productWebsite; })},
-        {"maker_telefonnummer", TextField([](Settings& s) -> std::string& { return s.makerTelefonnummer; })},
-        {"maker_webseite", TextField([](Settings& s) -> std::string& { return s.makerWebseite; })},
+        {"maker_telefonnummer",
+         RecordField([](Settings& s) -> std::string& { return s.makerTelefonnummer; })},
+        {"maker_webseite", RecordField([](Settings& s) -> std::string& { return s.makerWebseite; })},
         {"request_timeout_seconds", NumberField(&Settings::requestTimeoutSeconds)},
+        {"request_deadline_seconds", NumberField(&Settings::requestDeadlineSeconds)},
         {"max_response_bytes", NumberField(&Settings::maxResponseBytes)},
     };
     for (std::size_t i = 0; i < Settings{}.defaultSonstigeWebseiten.size(); ++i)
         fields.emplace("default_sonstige_webseite_" + std::to_string(i + 1),
                        [i](Settings& s, std::string_view text) {
+                           if (text.find_first_of(",;") != std::string_view::npos)
+                               return NoSeparators;
                            s.defaultSonstigeWebseiten[i] = std::string(text);
-                           return true;
+                           return std::string_view{};
                        });
     return fields;
+}
+
+// Key names are lower-case ASCII words; anything else before a "=" may be a secret and is never quoted.
+bool IsKeyName(std::string_view key) {
+    return !key.empty() && std::ranges::all_of(key, [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
+    });
 }
 
 } // namespace
@@ -84,24 +113,33 @@ Settings ParseSettings(std::string_view text, std::vector<std::string>& problems
         const auto line = Trim(text.substr(0, end));
         text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
         ++lineNumber;
+        const auto problem = [&problems, lineNumber](std::string_view what) {
+            problems.push_back("settings line " + std::to_string(lineNumber) + ": " + std::string(what));
+        };
         if (line.empty() || line.front() == '#')
             continue;
+        if (!Utf8::IsValid(line)) {
+            problem("not valid UTF-8");
+            continue;
+        }
         const auto equals = line.find('=');
         if (equals == std::string_view::npos) {
-            problems.push_back("settings line " + std::to_string(lineNumber) + ": no '='");
+            problem("no '='");
             continue;
         }
         const auto key = Trim(line.substr(0, equals));
+        if (!IsKeyName(key)) {
+            problem("no key name");
+            continue;
+        }
         const auto field = fields.find(key);
         if (field == fields.end()) {
-            problems.push_back("settings line " + std::to_string(lineNumber) + ": unknown key " +
-                               std::string(key));
+            problem("unknown key " + std::string(key));
             continue;
         }
         // The value is not quoted back: it may be the password.
-        if (!field->second(settings, Trim(line.substr(equals + 1))))
-            problems.push_back("settings line " + std::to_string(lineNumber) + ": " + std::string(key) +
-                               " needs a positive number");
+        if (const auto refusal = field->second(settings, Trim(line.substr(equals + 1))); !refusal.empty())
+            problem(std::string(key) + " " + std::string(refusal));
     }
     return settings;
 }

@@ -24,6 +24,9 @@ struct Settings {
     UploadCredentials uploadCredentials;
     // A request still unanswered after this long fails, so a stalled one cannot hold up the others.
     double requestTimeoutSeconds = 30;
+    // A request not complete after this long fails even while data still trickles in, so one slow
+    // banner cannot hold up the ones queued after it.
+    double requestDeadlineSeconds = 30;
     // A response body larger than this fails the request instead of filling the memory.
     std::size_t maxResponseBytes = 4 * 1024 * 1024;
     std::string productWebsite = "https://www.kavelin.example";

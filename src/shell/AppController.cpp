@@ -53,6 +53,16 @@ void AppController::activate() {
     LoadAngehoerige();
     LoadSonstige();
     LoadProfil();
+    ShowDamagedStoreNotice();
+}
+
+void AppController::ShowDamagedStoreNotice() {
+    // Only the run that moved the file aside mentions it; the next one opens a sound store.
+    const auto keptAs = platform_.store.MovedAsideAs();
+    txtGespeicherteDatenBeschaedigt->SetActive(!keptAs.empty());
+    if (!keptAs.empty())
+        txtGespeicherteDatenBeschaedigt->SetText(
+            "Gespeicherte Daten waren beschädigt und wurden gesichert: " + keptAs);
 }
 
 void AppController::tick() {

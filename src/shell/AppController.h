@@ -57,6 +57,8 @@ public:
     void LoadAngehoerige();
     void LoadSonstige();
     void LoadProfil();
+    // The quiet line on the main screen that names the file a damaged store was kept as.
+    void ShowDamagedStoreNotice();
     void EventController_TutorialStateChanged(bool isActive);
     bool IsInternetConnectionAvailable();
 
@@ -76,6 +78,7 @@ public:
     AngehoerigenHinzufuegenController* angehoerigeHinzufuegenController = nullptr;
     SonstigenHinzufuegenController* sonstigerHinzufuegenController = nullptr;
     PictureRef spriteKavelin;
+    TextLabel* txtGespeicherteDatenBeschaedigt = nullptr;
     // The banner request: the one banner download in flight, so banners come one after the other.
     std::shared_ptr<HttpRequest> download;
     // Built only when start-up finds a connection; banner requests go without fields until then.

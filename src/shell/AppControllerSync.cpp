@@ -59,7 +59,9 @@ RequestTask AppController::CheckForUpdateTask() {
 
     const HttpResponse regionen = co_await PostWithForm(ServerProtocol::RegionenPath);
     selectedRegion.reset();
-    if (!regionen.failed) {
+    // A list without a single region would leave nothing to choose: the stored one stays.
+    const bool holdsRegion = !regionen.failed && !StorageController::RegionenFromText(regionen.body).empty();
+    if (holdsRegion) {
         StorageController::DeleteRegionen();
         StorageController::CreateRegionen(regionen.body);
         selectedRegion = StorageController::LoadRegion();
@@ -68,10 +70,12 @@ RequestTask AppController::CheckForUpdateTask() {
             StorageController::SetRegion(all.front().Id);
             selectedRegion = StorageController::LoadRegion();
         }
-        EventController::FireDownloadRegionenFinished();
     } else {
-        platform_.log.Error("Error at downloading Regionen" + regionen.error);
+        platform_.log.Error("Error at downloading Regionen" +
+                            (regionen.failed ? regionen.error : "No region"));
     }
+    // The region list is filled from the stored regions either way, the built-in ones on a first start.
+    EventController::FireDownloadRegionenFinished();
 
     const HttpResponse inserenten = co_await PostWithForm(ServerProtocol::InserentenPath);
     if (!inserenten.failed) {

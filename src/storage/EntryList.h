@@ -27,8 +27,8 @@ public:
         return KeyList::UpdateEntry(store, listKey_, fieldsOf_(alt).front(), fieldsOf_(neu));
     }
 
-    void Delete(KeyValueStore& store, const Record& record) const {
-        KeyList::DeleteEntry(store, listKey_, fieldsOf_(record).front());
+    bool Delete(KeyValueStore& store, const Record& record) const {
+        return KeyList::DeleteEntry(store, listKey_, fieldsOf_(record).front());
     }
 
     std::optional<std::vector<Record>> Load(KeyValueStore& store) const {

@@ -1,5 +1,6 @@
 #include "storage/KeyList.h"
 
+#include "storage/StoreCommit.h"
 #include "storage/StoredKeys.h"
 #include "storage/StoredText.h"
 
@@ -55,12 +56,13 @@ bool SaveEntry(KeyValueStore& store, std::string_view listKey, std::span<const s
     if (!IsStorable(fields) || IsTaken(store, name))
         return false;
     store.SetString(name, JoinFields(fields));
-    auto keyList = store.GetString(listKey);
-    if (!keyList.empty())
-        keyList += NameSeparator;
-    store.SetString(listKey, keyList += name);
-    store.Flush();
-    return true;
+    // A name listed without a value (left by a hand edit or an old fault) is listed once, not twice.
+    const auto keyList = store.GetString(listKey);
+    auto names = SplitNames(keyList);
+    if (std::ranges::find(names, name) == names.end())
+        names.push_back(name);
+    store.SetString(listKey, JoinNames(names));
+    return StoreCommit::Flush(store);
 }
 
 bool UpdateEntry(KeyValueStore& store, std::string_view listKey, std::string_view oldName,
@@ -76,17 +78,16 @@ bool UpdateEntry(KeyValueStore& store, std::string_view listKey, std::string_vie
     store.DeleteKey(oldName);
     store.SetString(newName, JoinFields(newFields));
     store.SetString(listKey, JoinNames(names));
-    store.Flush();
-    return true;
+    return StoreCommit::Flush(store);
 }
 
-void DeleteEntry(KeyValueStore& store, std::string_view listKey, std::string_view name) {
+bool DeleteEntry(KeyValueStore& store, std::string_view listKey, std::string_view name) {
     store.DeleteKey(name);
     const auto keyList = store.GetString(listKey);
     auto names = SplitNames(keyList);
     std::erase(names, name);
     store.SetString(listKey, JoinNames(names));
-    store.Flush();
+    return StoreCommit::Flush(store);
 }
 
 std::optional<std::vector<std::string>> LoadValues(KeyValueStore& store, std::string_view listKey) {

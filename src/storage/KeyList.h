@@ -21,16 +21,18 @@ bool IsStorable(std::span<const std::string_view> fields);
 bool IsTaken(KeyValueStore& store, std::string_view name);
 
 // False, and nothing written, when the name is empty, a field holds a separator, or the name is
-// already a key of any kind.
+// already a key of any kind; false too when the flush fails (StoreCommit::Last says why).
 bool SaveEntry(KeyValueStore& store, std::string_view listKey, std::span<const std::string_view> fields);
 
 // Replaces the entry `oldName` by `newFields` at its place in the key list. False, and nothing
-// changed, when `oldName` is not listed, a new field holds a separator, or a new name is already a key.
+// changed, when `oldName` is not listed, a new field holds a separator, a new name is already a key,
+// or the flush fails.
 bool UpdateEntry(KeyValueStore& store, std::string_view listKey, std::string_view oldName,
                  std::span<const std::string_view> newFields);
 
 // Deletes the key `name` and drops it from the key list, which stays stored, as "" when emptied.
-void DeleteEntry(KeyValueStore& store, std::string_view listKey, std::string_view name);
+// False when the flush fails, and then nothing is deleted.
+bool DeleteEntry(KeyValueStore& store, std::string_view listKey, std::string_view name);
 
 // The stored values in key-list order, skipping names without a value; none when the key list is "".
 std::optional<std::vector<std::string>> LoadValues(KeyValueStore& store, std::string_view listKey);

@@ -2,6 +2,7 @@
 
 #include "records/NullMarker.h"
 #include "storage/KeyList.h"
+#include "storage/StoreCommit.h"
 #include "storage/StoredKeys.h"
 #include "storage/StoredText.h"
 
@@ -52,6 +53,11 @@ void StorageController::Configure(KeyValueStore& store, DataDirectory& dataDirec
 
 void StorageController::Reset() {
     configuration.reset();
+    StoreCommit::Forget();
+}
+
+FlushResult StorageController::LastFlushResult() {
+    return StoreCommit::Last();
 }
 
 KeyValueStore& StorageController::Store() {
@@ -108,12 +114,12 @@ bool StorageController::Update(const Kontakt* neuerKontakt, const Kontakt* alter
     return false;
 }
 
-void StorageController::DeleteAngehoeriger(const AngehoerigerKontakt& angehoeriger) {
-    angehoerige_.Delete(Store(), angehoeriger);
+bool StorageController::DeleteAngehoeriger(const AngehoerigerKontakt& angehoeriger) {
+    return angehoerige_.Delete(Store(), angehoeriger);
 }
 
-void StorageController::DeleteSonstiger(const SonstigerKontakt& sonstiger) {
-    sonstige_.Delete(Store(), sonstiger);
+bool StorageController::DeleteSonstiger(const SonstigerKontakt& sonstiger) {
+    return sonstige_.Delete(Store(), sonstiger);
 }
 
 std::optional<std::vector<AngehoerigerKontakt>> StorageController::LoadAngehoerige() {

@@ -19,7 +19,8 @@
 // The app's one way to its stored data: contacts, the profile with its entries, regions and
 // advertisers. Static, so every controller reaches it; Configure it before use. Every changing
 // operation writes first and flushes once at its end, so related writes are committed together.
-// Refusals come back as false or an absent list, never as an exception.
+// Refusals come back as false or an absent list, never as an exception; so does a change the store could
+// not commit, which is then undone whole, and LastFlushResult says why.
 class StorageController {
 public:
     StorageController() = delete;
@@ -28,6 +29,8 @@ public:
     // Any other operation before Configure is a programming error and throws std::logic_error.
     static void Configure(KeyValueStore& store, DataDirectory& dataDirectory, const Settings& settings);
     static void Reset();
+    // What became of the last flush: why the last false from Save, Update or a Delete was no refusal.
+    static FlushResult LastFlushResult();
 
     // The rules every Save applies, for screens that want to tell the user before saving: whether a name
     // and the other fields can be stored as they are, and whether the name is already taken.
@@ -37,8 +40,8 @@ public:
     // Contacts. Save takes an Angehöriger or a Sonstiger; Update two records of the same kind.
     static bool Save(const Kontakt* kontakt);
     static bool Update(const Kontakt* neuerKontakt, const Kontakt* alterKontakt);
-    static void DeleteAngehoeriger(const AngehoerigerKontakt& angehoeriger);
-    static void DeleteSonstiger(const SonstigerKontakt& sonstiger);
+    static bool DeleteAngehoeriger(const AngehoerigerKontakt& angehoeriger);
+    static bool DeleteSonstiger(const SonstigerKontakt& sonstiger);
     static std::optional<std::vector<AngehoerigerKontakt>> LoadAngehoerige();
     static std::optional<std::vector<SonstigerKontakt>> LoadSonstige();
     static std::vector<NotrufKontakt> LoadNotrufe();
@@ -52,15 +55,15 @@ public:
     static Profil LoadProfile();
     static bool SaveKrankheit(const Krankheit& krankheit);
     static bool UpdateKrankheit(const Krankheit& neueKrankheit, const Krankheit& alteKrankheit);
-    static void DeleteKrankheit(const Krankheit& krankheitToDelete);
+    static bool DeleteKrankheit(const Krankheit& krankheitToDelete);
     static std::optional<std::vector<Krankheit>> LoadKrankheiten();
     static bool SaveAllergie(const Allergie& allergie);
     static bool UpdateAllergie(const Allergie& neueAllergie, const Allergie& alteAllergie);
-    static void DeleteAllergie(const Allergie& allergieToDelete);
+    static bool DeleteAllergie(const Allergie& allergieToDelete);
     static std::optional<std::vector<Allergie>> LoadAllergien();
     static bool SaveMedikament(const Medikament& medikament);
     static bool UpdateMedikament(const Medikament& neuesMedikament, const Medikament& altesMedikament);
-    static void DeleteMedikament(const Medikament& medikamentToDelete);
+    static bool DeleteMedikament(const Medikament& medikamentToDelete);
     static std::optional<std::vector<Medikament>> LoadMedikamente();
 
     // Regions and advertisers.
@@ -68,6 +71,8 @@ public:
     static void CreateRegionen(std::string_view value);
     static void DeleteRegionen();
     static std::vector<Region> LoadRegionen();
+    // The regions of a region list text, as LoadRegionen reads them once it is stored.
+    static std::vector<Region> RegionenFromText(std::string_view text);
     static std::optional<Region> LoadRegion();
     static void SetRegion(std::string_view regionId);
     static void CreateInserenten(std::string_view value);

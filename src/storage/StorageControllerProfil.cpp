@@ -1,5 +1,6 @@
 #include "storage/ProfilFields.h"
 #include "storage/StorageController.h"
+#include "storage/StoreCommit.h"
 #include "storage/StoredKeys.h"
 #include "storage/StoredText.h"
 
@@ -30,7 +31,7 @@ void StorageController::SaveProfile(const Profil& profil) {
         const std::string_view text = profil.*field.text;
         store.SetString(field.key, text.empty() ? KeineAngabe : text);
     }
-    store.Flush();
+    StoreCommit::Flush(store);
 }
 
 Profil StorageController::LoadProfile() {
@@ -52,8 +53,8 @@ bool StorageController::UpdateKrankheit(const Krankheit& neueKrankheit, const Kr
     return krankheiten_.Update(Store(), neueKrankheit, alteKrankheit);
 }
 
-void StorageController::DeleteKrankheit(const Krankheit& krankheitToDelete) {
-    krankheiten_.Delete(Store(), krankheitToDelete);
+bool StorageController::DeleteKrankheit(const Krankheit& krankheitToDelete) {
+    return krankheiten_.Delete(Store(), krankheitToDelete);
 }
 
 std::optional<std::vector<Krankheit>> StorageController::LoadKrankheiten() {
@@ -68,8 +69,8 @@ bool StorageController::UpdateAllergie(const Allergie& neueAllergie, const Aller
     return allergien_.Update(Store(), neueAllergie, alteAllergie);
 }
 
-void StorageController::DeleteAllergie(const Allergie& allergieToDelete) {
-    allergien_.Delete(Store(), allergieToDelete);
+bool StorageController::DeleteAllergie(const Allergie& allergieToDelete) {
+    return allergien_.Delete(Store(), allergieToDelete);
 }
 
 std::optional<std::vector<Allergie>> StorageController::LoadAllergien() {
@@ -85,8 +86,8 @@ bool StorageController::UpdateMedikament(const Medikament& neuesMedikament,
     return medikamente_.Update(Store(), neuesMedikament, altesMedikament);
 }
 
-void StorageController::DeleteMedikament(const Medikament& medikamentToDelete) {
-    medikamente_.Delete(Store(), medikamentToDelete);
+bool StorageController::DeleteMedikament(const Medikament& medikamentToDelete) {
+    return medikamente_.Delete(Store(), medikamentToDelete);
 }
 
 std::optional<std::vector<Medikament>> StorageController::LoadMedikamente() {

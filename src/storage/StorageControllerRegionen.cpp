@@ -1,5 +1,6 @@
 #include "storage/BuiltInRegionen.h"
 #include "storage/StorageController.h"
+#include "storage/StoreCommit.h"
 #include "storage/StoredKeys.h"
 #include "storage/StoredText.h"
 
@@ -29,7 +30,7 @@ void StorageController::SetupFirstStartIfNeccessary() {
     if (const auto regionen = LoadRegionen(); !regionen.empty())
         SetRegion(regionen.front().Id);
     store.SetInt(StoredKeys::IsFirstStart, 0);
-    store.Flush();
+    StoreCommit::Flush(store);
 }
 
 void StorageController::SaveDefaultRegionenAndInserenten() {
@@ -41,22 +42,25 @@ void StorageController::SaveDefaultRegionenAndInserenten() {
 
 void StorageController::CreateRegionen(std::string_view value) {
     Store().SetString(StoredKeys::Regionen, value);
-    Store().Flush();
+    StoreCommit::Flush(Store());
 }
 
 void StorageController::DeleteRegionen() {
     if (!Store().HasKey(StoredKeys::Regionen))
         return;
     Store().DeleteKey(StoredKeys::Regionen);
-    Store().Flush();
+    StoreCommit::Flush(Store());
 }
 
 std::vector<Region> StorageController::LoadRegionen() {
-    const auto text = Store().GetString(StoredKeys::Regionen);
+    return RegionenFromText(Store().GetString(StoredKeys::Regionen));
+}
+
+std::vector<Region> StorageController::RegionenFromText(std::string_view text) {
     std::vector<Region> regionen;
     for (const auto item : Split(text, ';')) {
         // An item without "," (such as one left by a final ";") is no region.
-        const auto fields = Split(item, ',');
+        const auto fields = Split(TrimLineBreaks(item), ',');
         if (fields.size() < 2)
             continue;
         regionen.push_back({std::string(fields[0]), std::string(fields[1])});
@@ -75,12 +79,12 @@ std::optional<Region> StorageController::LoadRegion() {
 
 void StorageController::SetRegion(std::string_view regionId) {
     Store().SetString(StoredKeys::Region, regionId);
-    Store().Flush();
+    StoreCommit::Flush(Store());
 }
 
 void StorageController::CreateInserenten(std::string_view value) {
     Store().SetString(StoredKeys::Inserenten, value);
-    Store().Flush();
+    StoreCommit::Flush(Store());
 }
 
 std::vector<Inserent> StorageController::LoadInserenten() {
@@ -89,7 +93,7 @@ std::vector<Inserent> StorageController::LoadInserenten() {
     std::vector<Inserent> inserenten;
     for (const auto item : Split(text, ';')) {
         // Empty items (a final ";") and incomplete ones are skipped, never the whole list.
-        const auto fields = Split(item, ',');
+        const auto fields = Split(TrimLineBreaks(item), ',');
         if (fields.size() < fieldCount)
             continue;
         inserenten.emplace_back(std::string(fields[0]), std::string(fields[1]), std::string(fields[2]),
@@ -108,5 +112,5 @@ void StorageController::DeleteInserenten() {
             Directory().Delete(*bannerFile);
     }
     store.DeleteKey(StoredKeys::Inserenten);
-    store.Flush();
+    StoreCommit::Flush(store);
 }

@@ -11,6 +11,13 @@ std::vector<std::string_view> Split(std::string_view text, char separator) {
     }
 }
 
+std::string_view TrimLineBreaks(std::string_view text) {
+    const auto first = text.find_first_not_of("\r\n");
+    if (first == std::string_view::npos)
+        return {};
+    return text.substr(first, text.find_last_not_of("\r\n") - first + 1);
+}
+
 std::string FieldAt(const std::vector<std::string_view>& fields, std::size_t index) {
     return index < fields.size() ? std::string(fields[index]) : std::string();
 }

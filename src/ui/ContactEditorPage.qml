@@ -54,6 +54,13 @@ PageFrame {
                 text: page.speichernLabel ? page.speichernLabel.text : ""
                 Layout.fillWidth: true
             }
+            // Why the last save did not reach the store; empty after a save that did.
+            ModelLabel {
+                widgetId: page.panel + "/txtSpeicherFehler"
+                color: Theme.red
+                visible: node !== null && node.active && text !== ""
+                Layout.fillWidth: true
+            }
             ModelButton {
                 widgetId: page.panel + "/btnAbbrechen"
                 text: "Abbrechen"

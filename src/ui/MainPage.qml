@@ -36,6 +36,14 @@ Rectangle {
                 Layout.preferredWidth: 1
             }
         }
+        // Shown only in the run that found the stored data damaged and kept it aside.
+        ModelLabel {
+            widgetId: "Main/txtGespeicherteDatenBeschaedigt"
+            horizontalAlignment: Text.AlignHCenter
+            font.pixelSize: Theme.fontSize - 8
+            Layout.fillWidth: true
+            Layout.margins: Theme.margin / 2
+        }
         SlidingLists {
             Layout.fillWidth: true
             Layout.fillHeight: true

@@ -22,6 +22,28 @@ TEST(JsonTest, WritesStringsEscapedAndUtf8AsItStands) {
         {"utf-8", "Angehörige €", R"("Angehörige €")"},
         {"delete and slash", "\x7f/", "\"\x7f/\""},
         {"empty", "", R"("")"},
+        {"four-byte character", "\xf0\x9f\x9a\x91", "\"\xf0\x9f\x9a\x91\""},
+    };
+    for (const auto& [name, value, written] : cases)
+        EXPECT_EQ(value.Compact(), written) << name;
+}
+
+// A dump stays valid JSON whatever bytes the app logged or read: each byte that is no part of a
+// well-formed character becomes U+FFFD, and the characters around it stay.
+TEST(JsonTest, ReplacesEveryByteOfAMalformedSequence) {
+    const std::string replacement = "\xef\xbf\xbd";
+    const Case cases[] = {
+        {"Latin-1 umlaut", "p\xe4sswort", "\"p" + replacement + "sswort\""},
+        {"stray continuation byte",
+         "a\x80"
+         "b",
+         "\"a" + replacement + "b\""},
+        {"cut off at the end", "Stra\xc3", "\"Stra" + replacement + "\""},
+        {"overlong slash", "\xc0\xaf", "\"" + replacement + replacement + "\""},
+        {"surrogate", "\xed\xa0\x80", "\"" + replacement + replacement + replacement + "\""},
+        {"above U+10FFFF", "\xf4\x90\x80\x80",
+         "\"" + replacement + replacement + replacement + replacement + "\""},
+        {"invalid before a quote", "\xff\"", "\"" + replacement + "\\\"\""},
     };
     for (const auto& [name, value, written] : cases)
         EXPECT_EQ(value.Compact(), written) << name;

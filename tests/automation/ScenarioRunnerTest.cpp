@@ -172,6 +172,36 @@ expect Demo/transformEintraege children ["Demo/transformEintraege/Mama","Demo/tr
     EXPECT_EQ(recorder->frames.size(), 13u) << "one frame after every command";
 }
 
+// A Panel shown over another takes every touch on it, as the window's pages do: input to the one
+// beneath is refused, and goes through again once the Panel over it is hidden.
+TEST_F(ScenarioRunnerTest, InputToAWidgetThatAShownPanelCoversIsRefused) {
+    auto& overlay =
+        *screen.Add(screen.Root(), std::make_unique<Panel>("Ueber", PanelAnimators::ShowHide()), "Ueber");
+    auto* schliessen = screen.Add(overlay, std::make_unique<Button>("Schliessen"), "Ueber/btnSchliessen");
+    schliessen->OnClick().Add([&overlay] { overlay.Hide(); });
+    overlay.Show();
+    const struct {
+        std::string script;
+        std::string message;
+    } cases[] = {
+        {"tap Demo/btnOeffnen", "line 1: Demo/btnOeffnen takes no input: the shown Panel Ueber covers it"},
+        {"type Demo/inputName Anna",
+         "line 1: Demo/inputName takes no input: the shown Panel Ueber covers it"},
+        {"select Demo/dropDownRegion 1",
+         "line 1: Demo/dropDownRegion takes no input: the shown Panel Ueber covers it"},
+    };
+    for (const auto& [script, message] : cases) {
+        const auto result = Run(script);
+        EXPECT_EQ(result.exitCode, ScenarioRunner::failedExitCode) << script;
+        EXPECT_EQ(result.messages, std::vector<std::string>{message});
+    }
+    EXPECT_EQ(demo->txtStatus->Text(), "");
+
+    const auto result = Run("tap Ueber/btnSchliessen\ntap Demo/btnOeffnen\n");
+    EXPECT_EQ(result.exitCode, 0) << (result.messages.empty() ? "" : result.messages.front());
+    EXPECT_EQ(demo->txtStatus->Text(), "Geöffnet");
+}
+
 TEST_F(ScenarioRunnerTest, EndsAtTheFirstFailureNamingTheLineAndWhatWasFound) {
     const struct {
         std::string script;

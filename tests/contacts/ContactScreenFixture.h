@@ -34,6 +34,7 @@ struct ContactForm {
     Button btnSpeichern{"btnSpeichern"};
     TextLabel txtSpeichern{"txtSpeichern"};
     TextLabel txtHinweis{"txtHinweis"};
+    TextLabel txtSpeicherFehler{"txtSpeicherFehler"};
 
     template <typename FormController> void WireTo(FormController& controller) {
         controller.txtName = &txtName;
@@ -43,6 +44,7 @@ struct ContactForm {
         controller.btnSpeichern = &btnSpeichern;
         controller.txtSpeichern = &txtSpeichern;
         controller.txtHinweis = &txtHinweis;
+        controller.txtSpeicherFehler = &txtSpeicherFehler;
         // What the screen definition does for every form.
         SaveButtonState::FollowInputs({&txtName, &txtTelefonnummer, &txtWebseite},
                                       [&controller] { controller.UpdateSpeichernState(); });

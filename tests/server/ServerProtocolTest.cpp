@@ -24,6 +24,10 @@ TEST(ServerProtocol, CountListGainsOneForTheName) {
         {"optik,2", "Optik", "optik,2;Optik,1"},
         {"Optik", "Optik", std::nullopt},
         {"Optik,zwei;Optik,2", "Optik", std::nullopt},
+        {"Optik,9223372036854775807", "Optik", std::nullopt},
+        {"Optik,9223372036854775806", "Optik", "Optik,9223372036854775807"},
+        {"Optik,9223372036854775808", "Optik", std::nullopt},
+        {"Optik,9223372036854775807;Baeckerei,1", "Baeckerei", "Optik,9223372036854775807;Baeckerei,2"},
     };
     for (const auto& row : rows)
         EXPECT_EQ(CountListWithOneMore(row.list, row.name), row.posted) << row.list << " + " << row.name;
@@ -39,6 +43,10 @@ TEST(ServerProtocol, InstallationCountIsReadAndRaisedByTheSystem) {
     EXPECT_EQ(ParseInstallationCount("5,2,1,9,x"), (InstallationCounts{5, 2, 1}));
     EXPECT_EQ(ParseInstallationCount("5,2"), std::nullopt);
     EXPECT_EQ(ParseInstallationCount("5,zwei,1"), std::nullopt);
+    // A count that one more would overflow is not raised, so nothing is posted.
+    EXPECT_EQ(ParseInstallationCount("5,9223372036854775807,1"), std::nullopt);
+    EXPECT_EQ(ParseInstallationCount("9223372036854775806,0,0"),
+              (InstallationCounts{9223372036854775806, 0, 0}));
 
     const InstallationCounts counts{5, 2, 1};
     struct Row {

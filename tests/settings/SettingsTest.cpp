@@ -54,6 +54,37 @@ TEST(Settings, NumbersMustBePositiveAndProblemsNeverQuoteAValue) {
                                         "settings line 4: max_response_bytes needs a positive number"}));
 }
 
+// Each line is refused with the built-in value kept, and the problem names the line, never its text.
+TEST(Settings, LinesThatWouldDropContentOrLeakTheirTextAreRefused) {
+    struct Row {
+        std::string line;
+        std::string problem;
+    };
+    const std::vector<Row> rows = {
+        {"default_sonstige_webseite_1 = https://a.test/x;y",
+         "default_sonstige_webseite_1 must hold neither ',' nor ';'"},
+        {"default_sonstige_webseite_2 = https://a.test/x,y",
+         "default_sonstige_webseite_2 must hold neither ',' nor ';'"},
+        {"maker_telefonnummer = 0043 1,2", "maker_telefonnummer must hold neither ',' nor ';'"},
+        {"maker_webseite = https://maker.test/;x", "maker_webseite must hold neither ',' nor ';'"},
+        {"geheim=wort", "unknown key geheim"},
+        {"S3cr=t!", "no key name"},
+        {"= s3cret", "no key name"},
+        {"p\xe4sswort = x", "not valid UTF-8"},
+        {"upload_password = \xff\xfe", "not valid UTF-8"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.line);
+        std::vector<std::string> problems;
+        const auto settings = ParseSettings("# settings\n" + row.line + "\n", problems);
+        EXPECT_EQ(problems, std::vector<std::string>{"settings line 2: " + row.problem});
+        EXPECT_EQ(settings.defaultSonstigeWebseiten, Settings{}.defaultSonstigeWebseiten);
+        EXPECT_EQ(settings.makerTelefonnummer, Settings{}.makerTelefonnummer);
+        EXPECT_EQ(settings.makerWebseite, Settings{}.makerWebseite);
+        EXPECT_EQ(settings.uploadCredentials.password, "");
+    }
+}
+
 TEST(Settings, TheEnvironmentOverridesTheFilesCredentialsUnlessEmpty) {
     std::vector<std::string> problems;
     auto settings = ParseSettings("upload_username = datei\nupload_password = aus-der-datei\n", problems);

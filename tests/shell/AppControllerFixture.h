@@ -38,6 +38,7 @@ protected:
         app.angehoerigeHinzufuegenController = &angehoerigenHinzufuegen;
         app.sonstigerHinzufuegenController = &sonstigenHinzufuegen;
         app.spriteKavelin = std::make_shared<const Picture>(KavelinBanner());
+        app.txtGespeicherteDatenBeschaedigt = &txtGespeicherteDatenBeschaedigt;
 
         EventController::OfflineOrNoUpdate.Subscribe(
             OfflineOrNoUpdateEventHandler(&events, &StartupEvents::Offline));
@@ -87,6 +88,7 @@ protected:
     Panel txtNotrufe{"txtNotrufe", PanelAnimators::SelectUnselect(true)};
     Panel txtAngehoerige{"txtAngehoerige", PanelAnimators::SelectUnselect()};
     Panel txtSonstige{"txtSonstige", PanelAnimators::SelectUnselect()};
+    TextLabel txtGespeicherteDatenBeschaedigt{"txtGespeicherteDatenBeschaedigt"};
     StartupEvents events;
     AppController app{view, settings};
 };

@@ -1,8 +1,10 @@
+#include "onboarding/RegionAuswaehlenController.h"
 #include "platform/sim/SimPictureCodec.h"
 #include "shell/AppController.h"
 #include "shell/AppControllerFixture.h"
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -219,7 +221,6 @@ TEST_F(AppControllerSyncTest, AFailingRegionDownloadStillStoresTheAdvertisersThe
     StartApp();
     Settle();
 
-    EXPECT_EQ(std::count(events.fired.begin(), events.fired.end(), "DownloadRegionenFinished"), 0);
     EXPECT_EQ(std::count(events.fired.begin(), events.fired.end(), "DownloadInserentenFinished"), 1);
     // The built-in regions stay, and with them the selection of region 5.
     EXPECT_EQ(StorageController::LoadRegionen().size(), 13U);
@@ -229,6 +230,42 @@ TEST_F(AppControllerSyncTest, AFailingRegionDownloadStillStoresTheAdvertisersThe
     EXPECT_EQ(Errors(), std::vector<std::string>{"Error at downloading RegionenError transferring "
                                                  "https://content.test/kavelinapp/regionen.txt - server "
                                                  "replied: Internal Server Error"});
+}
+
+// Whatever the region download brings, the region panel offers regions: on a first start the user must
+// be able to choose one.
+TEST_F(AppControllerSyncTest, ARegionDownloadWithoutARegionLeavesTheStoredRegionsToChooseFrom) {
+    const std::vector<std::pair<std::string, std::function<void()>>> downloads = {
+        {"failed", [this] { platform.http.FailWithStatus(RegionenPath, 500); }},
+        {"empty", [this] { platform.http.Answer(RegionenPath, ""); }},
+        {"line breaks only", [this] { platform.http.Answer(RegionenPath, ";\r\n"); }},
+    };
+    for (const auto& [title, answer] : downloads) {
+        SCOPED_TRACE(title);
+        EventController::Reset();
+        StorageController::ResetAll();
+        store.SetInt("Nutzungsbedingungen", 1);
+        ServeContent("4");
+        answer();
+        RegionAuswaehlenController regionAuswaehlen(view, settings);
+        DropDown dropDownRegionen("dropDownRegionen");
+        regionAuswaehlen.dropDownRegionen = &dropDownRegionen;
+        regionAuswaehlen.attach();
+        AppController firstStart{view, settings};
+        firstStart.animatorPnlMain = &pnlMain;
+        firstStart.animatorPnlAds = &pnlAds;
+        firstStart.angehoerigeHinzufuegenController = &angehoerigenHinzufuegen;
+        firstStart.sonstigerHinzufuegenController = &sonstigenHinzufuegen;
+        firstStart.txtGespeicherteDatenBeschaedigt = &txtGespeicherteDatenBeschaedigt;
+        firstStart.spriteKavelin = app.spriteKavelin;
+        firstStart.activate();
+        Settle();
+
+        EXPECT_EQ(StorageController::LoadRegionen().size(), 13U);
+        EXPECT_EQ(dropDownRegionen.Options().size(), 13U);
+        ASSERT_TRUE(regionAuswaehlen.regionId.has_value());
+        EXPECT_EQ(*regionAuswaehlen.regionId, store.GetString("Region"));
+    }
 }
 
 TEST_F(AppControllerSyncTest, AfterAnOfflineStartAnotherRegionsBannersAreRequestedWithoutFields) {
@@ -288,6 +325,23 @@ TEST_F(AppControllerSyncTest, AStalledBannerTimesOutAndTheLaterBannersStillArriv
     EXPECT_FALSE(platform.dataDirectory.Exists("Optik.png"));
 }
 
+TEST_F(AppControllerSyncTest, ATricklingBannerFailsAtItsDeadlineAndTheLaterBannersStillArrive) {
+    platform.http.SetTimeout(settings.requestTimeoutSeconds);
+    platform.http.SetDeadline(settings.requestDeadlineSeconds);
+    StoreAdvertisers("1,5,Optik,1,null;2,5,Baeckerei,1,null");
+    platform.http.Trickle(BannerPath("Optik"));
+    platform.http.Answer(BannerPath("Baeckerei"), Png(20));
+    app.SetupConnection();
+    app.DownloadWerbebanner();
+    platform.clock.advance(29.9);
+    EXPECT_EQ(platform.http.Requests().size(), 1U);
+
+    platform.clock.advance(1);
+    EXPECT_EQ(Errors(), std::vector<std::string>{
+                            "Error at downloading WerbebannerRequest not complete within 30000 ms"});
+    EXPECT_EQ(StoredRed("Baeckerei.png"), 20);
+}
+
 struct InstallationCase {
     const char* system;
     const char* posted;
@@ -322,6 +376,7 @@ TEST_P(InstallationCountTest, RaisesTheCountOfTheSystemOnceAndNeverAsksAgain) {
     secondStart.animatorPnlAds = &pnlAds;
     secondStart.angehoerigeHinzufuegenController = &angehoerigenHinzufuegen;
     secondStart.sonstigerHinzufuegenController = &sonstigenHinzufuegen;
+    secondStart.txtGespeicherteDatenBeschaedigt = &txtGespeicherteDatenBeschaedigt;
     secondStart.activate();
     Settle();
     EXPECT_EQ(CountOf(DownloadAmountPath), 1U);
@@ -351,6 +406,7 @@ TEST_F(AppControllerSyncTest, AFailedCountDownloadPostsNothingAndTheNextStartTri
     secondStart.animatorPnlAds = &pnlAds;
     secondStart.angehoerigeHinzufuegenController = &angehoerigenHinzufuegen;
     secondStart.sonstigerHinzufuegenController = &sonstigenHinzufuegen;
+    secondStart.txtGespeicherteDatenBeschaedigt = &txtGespeicherteDatenBeschaedigt;
     secondStart.activate();
     Settle();
     // An empty count is 0,0,0 and is raised for no known system; a refused upload keeps it uncounted.

@@ -29,6 +29,16 @@ TEST_F(KontaktStorageTest, SaveAppendsToTheKeyListAndStoresTheValueUnderTheName)
     EXPECT_EQ(Describe(StorageController::LoadSonstige()), (Names{"Taxi | 0662 8111 | https://taxi.test"}));
 }
 
+TEST_F(KontaktStorageTest, ANameListedWithoutAValueIsListedOnceWhenSaved) {
+    store->SetString("A_Keys", "Mama,Papa");
+    store->SetString("Mama", "Mama;1");
+    store->Flush();
+    const AngehoerigerKontakt papa("Papa", "2");
+    ASSERT_TRUE(StorageController::Save(&papa));
+    EXPECT_EQ(Stored("A_Keys"), "Mama,Papa");
+    EXPECT_EQ(Describe(StorageController::LoadAngehoerige()), (Names{"Mama | 1", "Papa | 2"}));
+}
+
 struct UpdateCase {
     std::string title;
     AngehoerigerKontakt alt;

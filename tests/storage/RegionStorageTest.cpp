@@ -68,6 +68,8 @@ TEST_F(RegionStorageTest, RegionListTextLoadsItemByItemSkippingThoseWithoutComma
         {"5,Pongau;", {"5 | Pongau"}},
         {"5,Pongau;;kaputt;6,Tennengau", {"5 | Pongau", "6 | Tennengau"}},
         {"5,Pongau;\n", {"5 | Pongau"}},
+        {"5,Pongau;\r\n6,Tennengau\r\n", {"5 | Pongau", "6 | Tennengau"}},
+        {"5,Pongau\n;\n11,Lungau;", {"5 | Pongau", "11 | Lungau"}},
         {",Ohne Id;7,", {" | Ohne Id", "7 | "}},
     };
     for (const auto& [text, regionen] : cases) {
@@ -114,6 +116,8 @@ TEST_F(RegionStorageTest, AdvertiserListTextLoadsCompleteRecordsOnly) {
         {"1,5,Bäcker,0662 1,https://b.test;", {"1 | 5 | Bäcker | 0662 1 | https://b.test"}},
         {"1,5,Bäcker,0662 1,https://b.test;;2,5,Kurz,0662;3,6,Metzger,,;4,6,Lang,1,w,extra",
          {"1 | 5 | Bäcker | 0662 1 | https://b.test", "3 | 6 | Metzger |  | ", "4 | 6 | Lang | 1 | w"}},
+        {"1,5,Bäcker,0662 1,https://b.test\r\n;\r\n2,6,Optik,1,w\n",
+         {"1 | 5 | Bäcker | 0662 1 | https://b.test", "2 | 6 | Optik | 1 | w"}},
     };
     for (const auto& [text, inserenten] : cases) {
         SCOPED_TRACE(text);

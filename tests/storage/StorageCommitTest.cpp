@@ -1,4 +1,5 @@
 #include "StorageFixture.h"
+#include "platform/sqlite/FaultyDisk.h"
 
 #include <functional>
 
@@ -75,6 +76,54 @@ TEST_F(StorageCommitTest, EveryChangingOperationCommitsItsWrites) {
         EXPECT_NE(after, before) << "the step changed nothing";
         EXPECT_EQ(CommittedEntries(), after);
     }
+}
+
+// The disk layer comes first, so the store the fixture opens goes through it.
+class UnwritableStorageTest : public StorageTest {
+protected:
+    FaultyDisk disk;
+};
+
+// A change the store cannot commit comes back as false with the reason, leaves what was stored as it
+// was, and the same change goes through once the disk takes it.
+TEST_F(UnwritableStorageTest, AChangeThatCannotBeCommittedIsReportedAndChangesNothing) {
+    const AngehoerigerKontakt mama("Mama", "1");
+    const AngehoerigerKontakt mutter("Mutter", "1");
+    const AngehoerigerKontakt papa("Papa", "2");
+    const SonstigerKontakt taxi("Taxi", "3", "");
+    ASSERT_TRUE(StorageController::Save(&mama));
+    ASSERT_TRUE(StorageController::Save(&taxi));
+    const std::vector<std::pair<std::string, std::function<bool()>>> changes = {
+        {"Save", [&] { return StorageController::Save(&papa); }},
+        {"Update", [&] { return StorageController::Update(&mutter, &mama); }},
+        {"DeleteAngehoeriger", [&] { return StorageController::DeleteAngehoeriger(mama); }},
+        {"DeleteSonstiger", [&] { return StorageController::DeleteSonstiger(taxi); }},
+        {"SaveKrankheit",
+         [] {
+             return StorageController::SaveKrankheit({"Asthma", "2010", ""});
+         }},
+    };
+    for (const auto& [fault, reason] : {std::pair{FaultyDisk::Fault::Full, FlushResult::NoSpace},
+                                        std::pair{FaultyDisk::Fault::ReadOnly, FlushResult::ReadOnly}}) {
+        for (const auto& [title, change] : changes) {
+            SCOPED_TRACE(title);
+            const auto before = store->Entries();
+            disk.Set(fault);
+            EXPECT_FALSE(change());
+            EXPECT_EQ(StorageController::LastFlushResult(), reason);
+            EXPECT_EQ(store->Entries(), before);
+            disk.Set(FaultyDisk::Fault::None);
+            EXPECT_EQ(CommittedEntries(), before);
+        }
+    }
+    for (const auto& [title, change] : changes) {
+        SCOPED_TRACE(title);
+        EXPECT_TRUE(change());
+        EXPECT_EQ(StorageController::LastFlushResult(), FlushResult::Committed);
+    }
+    EXPECT_EQ(Describe(StorageController::LoadAngehoerige()),
+              (std::vector<std::string>{"Mutter | 1", "Papa | 2"}));
+    log.errors.clear();
 }
 
 } // namespace

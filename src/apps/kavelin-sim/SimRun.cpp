@@ -21,6 +21,7 @@ int RunSimulation(const SimOptions& options, const std::filesystem::path& dataFo
         platform.reachability.Set(Reachability::NotReachable);
     const auto settings = LoadAppSettings(dataFolder, platform.log);
     platform.http.SetTimeout(settings.requestTimeoutSeconds);
+    platform.http.SetDeadline(settings.requestDeadlineSeconds);
     platform.http.SetMaxResponseBytes(settings.maxResponseBytes);
     if (options.osDescription)
         platform.operatingSystem.SetDescription(*options.osDescription);

@@ -42,7 +42,7 @@ WindowApp::WindowApp(const AppOptions& options, const std::filesystem::path& dat
     : options_(options)
     , warningCheck_(options.script ? std::make_optional<QmlWarningCheck>() : std::nullopt)
     , settings_(SettingsOf(options, dataFolder, log_))
-    , http_(settings_.requestTimeoutSeconds, settings_.maxResponseBytes)
+    , http_(settings_.requestTimeoutSeconds, settings_.maxResponseBytes, settings_.requestDeadlineSeconds)
     , dataDirectory_(tasks_, MadeFolder(dataFolder / "data"))
     , store_((dataFolder / "kavelin.sqlite").string(), log_)
     , recorders_{RecordingLog(log_), RecordingUrlOpener(urlOpener_), RecordingAppLifecycle(lifecycle_),

@@ -27,10 +27,18 @@ QByteArray UrlEncoded(const Form& form) {
 
 } // namespace
 
-QtHttpClient::QtHttpClient(double transferTimeoutSeconds, std::size_t responseSizeLimit)
-    // Qt counts the time-out in whole milliseconds; 0 would switch it off.
-    : limits_{static_cast<int>(std::clamp(std::round(transferTimeoutSeconds * 1000.0), 1.0, double{INT_MAX})),
-              responseSizeLimit} {}
+namespace {
+
+// Qt counts times in whole milliseconds; 0 would switch the transfer time-out off.
+int Milliseconds(double seconds) {
+    return static_cast<int>(std::clamp(std::round(seconds * 1000.0), 1.0, double{INT_MAX}));
+}
+
+} // namespace
+
+QtHttpClient::QtHttpClient(double transferTimeoutSeconds, std::size_t responseSizeLimit,
+                           double deadlineSeconds)
+    : limits_{Milliseconds(transferTimeoutSeconds), responseSizeLimit, Milliseconds(deadlineSeconds)} {}
 
 std::shared_ptr<HttpRequest> QtHttpClient::Get(const std::string& url) {
     return Dispatch([this, request = RequestFor(url)] { return manager_.get(request); });

@@ -14,11 +14,11 @@
 #include <vector>
 
 // HTTP on a QNetworkAccessManager. Requests complete on the thread that made the client, the app's UI
-// thread. A transfer that exchanges no data for the time-out, or whose body grows beyond the size limit,
-// fails like any other failure.
+// thread. A transfer that exchanges no data for the time-out, that is not complete by the deadline, or
+// whose body grows beyond the size limit, fails like any other failure.
 class QtHttpClient : public HttpClient {
 public:
-    QtHttpClient(double transferTimeoutSeconds, std::size_t responseSizeLimit);
+    QtHttpClient(double transferTimeoutSeconds, std::size_t responseSizeLimit, double deadlineSeconds);
     QtHttpClient(const QtHttpClient&) = delete;
     QtHttpClient& operator=(const QtHttpClient&) = delete;
 

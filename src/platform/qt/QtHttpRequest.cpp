@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QNetworkRequest>
+#include <QTimer>
 #include <QVariant>
 #include <utility>
 
@@ -31,6 +32,11 @@ void QtHttpRequest::Send(QNetworkReply* reply) {
         if (const auto held = weak.lock())
             held->OnFinished();
     });
+    // Tied to the reply, so it goes with it.
+    QTimer::singleShot(limits_.deadlineMilliseconds, reply, [weak] {
+        if (const auto held = weak.lock())
+            held->OnDeadline();
+    });
 }
 
 QtHttpRequest::~QtHttpRequest() {
@@ -51,7 +57,17 @@ bool QtHttpRequest::TakeArrivedBytes() {
 void QtHttpRequest::OnReadyRead() {
     if (abortReason_ || TakeArrivedBytes())
         return;
-    abortReason_ = TooLarge(limits_.responseSizeLimit);
+    Abort(TooLarge(limits_.responseSizeLimit));
+}
+
+void QtHttpRequest::OnDeadline() {
+    if (!reply_ || abortReason_ || reply_->isFinished())
+        return;
+    Abort("Request not complete within " + std::to_string(limits_.deadlineMilliseconds) + " ms");
+}
+
+void QtHttpRequest::Abort(std::string reason) {
+    abortReason_ = std::move(reason);
     body_.clear();
     reply_->abort();
 }

@@ -17,6 +17,8 @@ public:
         // Set on the QNetworkRequest; here for the failure's text.
         int transferTimeoutMilliseconds;
         std::size_t responseSizeLimit;
+        // From the send to the end of the body: data that trickles in keeps the transfer time-out away.
+        int deadlineMilliseconds;
     };
 
     // A request not sent yet: it waits for its reply from Send.
@@ -34,6 +36,9 @@ private:
     bool TakeArrivedBytes();
     void OnReadyRead();
     void OnFinished();
+    void OnDeadline();
+    // Ends the transfer from this side; the failure says why.
+    void Abort(std::string reason);
     HttpResponse TakeResponse();
 
     // Null until sent, once finished, or when the manager deleted its replies first.

@@ -83,6 +83,10 @@ void SimHttpClient::Hold(const std::string& path) {
     programs_[path].hold = true;
 }
 
+void SimHttpClient::Trickle(const std::string& path) {
+    programs_[path].trickle = true;
+}
+
 void SimHttpClient::ClearProgram(const std::string& path) {
     programs_.erase(path);
 }
@@ -111,12 +115,9 @@ std::shared_ptr<HttpRequest> SimHttpClient::Issue(const std::string& url, Record
         Deliver(operation, Failure(std::string(NetworkUnreachableError)));
         return operation;
     }
-    if (auto program = programs_.find(request.path); program != programs_.end() && program->second.hold) {
-        TaskRunner::CallId timeout = 0;
-        if (timeoutSeconds_ > 0)
-            timeout = runner_.CallAfter(
-                timeoutSeconds_,
-                [this, path = request.path, weak = std::weak_ptr(operation)] { TimeOut(path, weak); });
+    if (auto program = programs_.find(request.path);
+        program != programs_.end() && (program->second.hold || program->second.trickle)) {
+        const auto timeout = ScheduleTimeOut(request, operation, !program->second.trickle);
         held_[request.path].push_back({operation, std::move(request), url, timeout});
         return operation;
     }
@@ -128,14 +129,32 @@ void SimHttpClient::Deliver(const std::shared_ptr<HttpRequest>& operation, HttpR
     CompleteLater(runner_, operation, WithinSizeLimit(std::move(response)));
 }
 
-void SimHttpClient::TimeOut(const std::string& path, const std::weak_ptr<HttpRequest>& operation) {
+TaskRunner::CallId SimHttpClient::ScheduleTimeOut(const RecordedRequest& request,
+                                                  const std::shared_ptr<HttpRequest>& operation,
+                                                  bool isSilent) {
+    const bool timesOut = isSilent && timeoutSeconds_ > 0;
+    const bool deadlineFirst = deadlineSeconds_ > 0 && (!timesOut || deadlineSeconds_ < timeoutSeconds_);
+    if (!timesOut && !deadlineFirst)
+        return 0;
+    const double seconds = deadlineFirst ? deadlineSeconds_ : timeoutSeconds_;
+    auto error = deadlineFirst
+                     ? "Request not complete within " +
+                           std::to_string(static_cast<long long>(deadlineSeconds_ * 1000 + 0.5)) + " ms"
+                     : std::string("Operation timed out");
+    return runner_.CallAfter(seconds,
+                             [this, path = request.path, weak = std::weak_ptr(operation),
+                              error = std::move(error)]() mutable { TimeOut(path, weak, std::move(error)); });
+}
+
+void SimHttpClient::TimeOut(const std::string& path, const std::weak_ptr<HttpRequest>& operation,
+                            std::string error) {
     // Taken out before completing: the resumed task may make new requests for the same path.
     if (auto found = held_.find(path); found != held_.end())
         std::erase_if(found->second, [&operation](const HeldRequest& held) {
             return IsSameOperation(held.operation, operation);
         });
     if (auto wanted = operation.lock())
-        wanted->Complete(Failure("Operation timed out"));
+        wanted->Complete(Failure(std::move(error)));
 }
 
 HttpResponse SimHttpClient::ResponseFor(const RecordedRequest& request, const std::string& url) const {

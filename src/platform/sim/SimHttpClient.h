@@ -54,8 +54,11 @@ public:
     void Fail(const std::string& path, std::string error);
     // Fails as a server answering with this status (400 or higher) would, naming the request's URL.
     void FailWithStatus(const std::string& path, int status);
-    // Requests for the path wait until Release or CompleteHeld.
+    // Requests for the path wait until Release or CompleteHeld, in silence.
     void Hold(const std::string& path);
+    // Requests for the path wait as held ones do, but receive a byte now and then: they never fall
+    // silent, so only the deadline ends them.
+    void Trickle(const std::string& path);
     // Drops the path's answer and its hold; requests already held stay held.
     void ClearProgram(const std::string& path);
     // Complete the held requests of the path at once, in the order they were made; returns how many
@@ -68,6 +71,9 @@ public:
 
     // A held request still unanswered this many seconds after it was made fails; 0 waits for ever.
     void SetTimeout(double seconds) { timeoutSeconds_ = seconds; }
+    // Any held or trickling request not complete this many seconds after it was made fails; 0 waits
+    // for ever.
+    void SetDeadline(double seconds) { deadlineSeconds_ = seconds; }
     // A body larger than this fails the request; 0 takes any size.
     void SetMaxResponseBytes(std::size_t bytes) { maxResponseBytes_ = bytes; }
 
@@ -79,6 +85,7 @@ private:
         std::optional<HttpResponse> response;
         std::optional<int> status;
         bool hold = false;
+        bool trickle = false;
     };
     struct HeldRequest {
         std::weak_ptr<HttpRequest> operation;
@@ -89,7 +96,10 @@ private:
 
     std::shared_ptr<HttpRequest> Issue(const std::string& url, RecordedRequest request);
     void Deliver(const std::shared_ptr<HttpRequest>& operation, HttpResponse response);
-    void TimeOut(const std::string& path, const std::weak_ptr<HttpRequest>& operation);
+    // The call that fails a held request when its time-out or its deadline comes, whichever is first.
+    TaskRunner::CallId ScheduleTimeOut(const RecordedRequest& request,
+                                       const std::shared_ptr<HttpRequest>& operation, bool isSilent);
+    void TimeOut(const std::string& path, const std::weak_ptr<HttpRequest>& operation, std::string error);
     HttpResponse ResponseFor(const RecordedRequest& request, const std::string& url) const;
     HttpResponse WithinSizeLimit(HttpResponse response) const;
     std::size_t CompleteHeldWith(const std::string& path,
@@ -103,5 +113,6 @@ private:
     Responder responder_;
     std::vector<std::weak_ptr<HttpRequest>> issued_;
     double timeoutSeconds_ = 0;
+    double deadlineSeconds_ = 0;
     std::size_t maxResponseBytes_ = 0;
 };

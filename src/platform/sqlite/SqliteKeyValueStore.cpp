@@ -1,5 +1,6 @@
 #include "platform/sqlite/SqliteKeyValueStore.h"
 
+#include <cerrno>
 #include <filesystem>
 #include <sqlite3.h>
 #include <system_error>
@@ -22,6 +23,18 @@ private:
     sqlite3_stmt* statement_;
 };
 
+// The path as a URI's path: the characters that would begin a query or a fragment are escaped.
+std::string UriPath(std::string_view path) {
+    std::string escaped;
+    for (const char c : path) {
+        if (c == '%' || c == '?' || c == '#')
+            escaped += c == '%' ? "%25" : c == '?' ? "%3f" : "%23";
+        else
+            escaped += c;
+    }
+    return escaped;
+}
+
 void BindText(sqlite3_stmt* statement, int index, std::string_view text) {
     sqlite3_bind_text64(statement, index, text.data(), text.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
 }
@@ -31,17 +44,28 @@ void BindText(sqlite3_stmt* statement, int index, std::string_view text) {
 SqliteKeyValueStore::SqliteKeyValueStore(std::string path, Log& log)
     : path_(std::move(path))
     , log_(log) {
-    auto opened = Open();
+    auto opened = Open(Access::ReadWrite);
     if (opened == OpenResult::Damaged) {
         MoveAside(sqlite3_errmsg(db_));
-        opened = Open();
+        opened = Open(Access::ReadWrite);
     }
-    if (opened != OpenResult::Opened) {
-        // Busy, unreadable or no room: the file stays as it is, and this run stores nothing.
-        log_.Error("Key-value store " + path_ + " cannot be opened (" +
-                   (db_ ? sqlite3_errmsg(db_) : "no memory") + "); nothing is stored in this run");
-        Close();
+    if (opened != OpenResult::Opened)
+        OpenForReading();
+}
+
+void SqliteKeyValueStore::OpenForReading() {
+    notWritable_ = FailureOfLastCall();
+    const std::string message = db_ ? sqlite3_errmsg(db_) : "no memory";
+    for (const auto access : {Access::ReadOnly, Access::Immutable}) {
+        if (Open(access) == OpenResult::Opened) {
+            log_.Error("Key-value store " + path_ + " cannot be written (" + message +
+                       "); opened for reading");
+            return;
+        }
     }
+    // Unreadable, busy or no database in its place: the path stays as it is, and nothing is stored.
+    log_.Error("Key-value store " + path_ + " cannot be opened (" + message + "); nothing is stored");
+    Close();
 }
 
 SqliteKeyValueStore::~SqliteKeyValueStore() {
@@ -49,10 +73,18 @@ SqliteKeyValueStore::~SqliteKeyValueStore() {
     Close();
 }
 
-SqliteKeyValueStore::OpenResult SqliteKeyValueStore::Open() {
+SqliteKeyValueStore::OpenResult SqliteKeyValueStore::Open(Access access) {
     Close();
-    if (sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
-        SQLITE_OK)
+    // A reader that may not create the shared memory file keeps it in its own memory; an immutable one
+    // needs no other file at all, which a store that was closed in order has none of.
+    const auto uri = "file:" + UriPath(path_) +
+                     (access == Access::ReadOnly    ? "?mode=ro&readonly_shm=1"
+                      : access == Access::Immutable ? "?mode=ro&immutable=1"
+                                                    : "");
+    const int flags =
+        SQLITE_OPEN_URI |
+        (access == Access::ReadWrite ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE : SQLITE_OPEN_READONLY);
+    if (sqlite3_open_v2(uri.c_str(), &db_, flags, nullptr) != SQLITE_OK)
         return OpenResult::Unavailable;
     sqlite3_extended_result_codes(db_, 1);
     sqlite3_busy_timeout(db_, 5000);
@@ -63,9 +95,10 @@ SqliteKeyValueStore::OpenResult SqliteKeyValueStore::Open() {
                                                                : OpenResult::Unavailable;
     };
     // WAL with full sync: one fsync per commit, and a commit that returned is on the disk.
-    if (!Execute("PRAGMA journal_mode=WAL") || !Execute("PRAGMA synchronous=FULL") ||
-        !Execute("CREATE TABLE IF NOT EXISTS entries(key TEXT PRIMARY KEY NOT NULL, value NOT NULL) WITHOUT "
-                 "ROWID"))
+    if (access == Access::ReadWrite &&
+        (!Execute("PRAGMA journal_mode=WAL") || !Execute("PRAGMA synchronous=FULL") ||
+         !Execute("CREATE TABLE IF NOT EXISTS entries(key TEXT PRIMARY KEY NOT NULL, value NOT NULL) WITHOUT "
+                  "ROWID")))
         return failure();
 
     auto* check = Prepare("PRAGMA quick_check");
@@ -97,6 +130,13 @@ void SqliteKeyValueStore::MoveAside(std::string reason) {
     for (int n = 2; std::filesystem::exists(aside, error); ++n)
         aside = path_ + ".damaged-" + std::to_string(n);
     std::filesystem::rename(path_, aside, error);
+    if (error) {
+        // Left in place, so it is not mentioned as kept aside; it cannot be opened either.
+        log_.Error("Key-value store " + path_ + " is not a sound database (" + reason +
+                   ") and cannot be moved aside (" + error.message() + ")");
+        return;
+    }
+    movedAsideAs_ = std::filesystem::path(aside).filename().string();
     // The journal belongs to the damaged file; a fresh database must not replay it.
     for (const char* suffix : {"-wal", "-shm"})
         if (std::filesystem::exists(path_ + suffix, error))
@@ -125,18 +165,53 @@ bool SqliteKeyValueStore::Execute(const char* sql) {
     return sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
 }
 
-void SqliteKeyValueStore::BeginWrite() {
-    if (db_ && sqlite3_get_autocommit(db_) && !Execute("BEGIN IMMEDIATE"))
-        ReportFailure("begin");
+bool SqliteKeyValueStore::BeginWrite() {
+    if (unitFailure_)
+        return false;
+    if (db_ && !sqlite3_get_autocommit(db_))
+        return true;
+    // Space may have been freed or the file made writable since the last unit failed.
+    if (notWritable_) {
+        if (Open(Access::ReadWrite) == OpenResult::Opened)
+            notWritable_.reset();
+        else
+            OpenForReading();
+    }
+    if (notWritable_) {
+        unitFailure_ = notWritable_;
+        return false;
+    }
+    if (!Execute("BEGIN IMMEDIATE")) {
+        Fail("begin");
+        return false;
+    }
+    return true;
 }
 
 void SqliteKeyValueStore::Run(sqlite3_stmt* statement, const char* what) {
     if (sqlite3_step(statement) != SQLITE_DONE)
-        ReportFailure(what);
+        Fail(what);
 }
 
-void SqliteKeyValueStore::ReportFailure(const char* what) {
+void SqliteKeyValueStore::Fail(const char* what) {
+    unitFailure_ = FailureOfLastCall();
     log_.Error(std::string("Key-value store ") + what + " failed: " + sqlite3_errmsg(db_));
+}
+
+FlushResult SqliteKeyValueStore::FailureOfLastCall() const {
+    if (!db_)
+        return FlushResult::ReadOnly;
+    const bool full = (sqlite3_errcode(db_) & 0xff) == SQLITE_FULL || sqlite3_system_errno(db_) == ENOSPC;
+    return full ? FlushResult::NoSpace : FlushResult::ReadOnly;
+}
+
+bool SqliteKeyValueStore::HoldsKind(std::string_view key, int kind) {
+    const int stored = sqlite3_column_type(select_, 0);
+    // The store writes only text and integers: anything else was put there by hand or by damage.
+    if (stored != SQLITE_TEXT && stored != SQLITE_INTEGER)
+        log_.Error("Key-value store value of " + std::string(key) +
+                   " is neither text nor a number; read as empty");
+    return stored == kind;
 }
 
 bool SqliteKeyValueStore::HasKey(std::string_view key) {
@@ -152,7 +227,7 @@ std::string SqliteKeyValueStore::GetString(std::string_view key, std::string_vie
         return std::string(defaultValue);
     ResetOnExit reset(select_);
     BindText(select_, 1, key);
-    if (sqlite3_step(select_) != SQLITE_ROW || sqlite3_column_type(select_, 0) != SQLITE_TEXT)
+    if (sqlite3_step(select_) != SQLITE_ROW || !HoldsKind(key, SQLITE_TEXT))
         return std::string(defaultValue);
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(select_, 0));
     return std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(select_, 0)));
@@ -163,15 +238,14 @@ int SqliteKeyValueStore::GetInt(std::string_view key, int defaultValue) {
         return defaultValue;
     ResetOnExit reset(select_);
     BindText(select_, 1, key);
-    if (sqlite3_step(select_) != SQLITE_ROW || sqlite3_column_type(select_, 0) != SQLITE_INTEGER)
+    if (sqlite3_step(select_) != SQLITE_ROW || !HoldsKind(key, SQLITE_INTEGER))
         return defaultValue;
     return sqlite3_column_int(select_, 0);
 }
 
 void SqliteKeyValueStore::SetString(std::string_view key, std::string_view value) {
-    if (!db_)
+    if (!BeginWrite())
         return;
-    BeginWrite();
     ResetOnExit reset(upsert_);
     BindText(upsert_, 1, key);
     BindText(upsert_, 2, value);
@@ -179,9 +253,8 @@ void SqliteKeyValueStore::SetString(std::string_view key, std::string_view value
 }
 
 void SqliteKeyValueStore::SetInt(std::string_view key, int value) {
-    if (!db_)
+    if (!BeginWrite())
         return;
-    BeginWrite();
     ResetOnExit reset(upsert_);
     BindText(upsert_, 1, key);
     sqlite3_bind_int(upsert_, 2, value);
@@ -189,27 +262,36 @@ void SqliteKeyValueStore::SetInt(std::string_view key, int value) {
 }
 
 void SqliteKeyValueStore::DeleteKey(std::string_view key) {
-    if (!db_)
+    if (!BeginWrite())
         return;
-    BeginWrite();
     ResetOnExit reset(delete_);
     BindText(delete_, 1, key);
     Run(delete_, "delete");
 }
 
 void SqliteKeyValueStore::DeleteAll() {
-    if (!db_)
+    if (!BeginWrite())
         return;
-    BeginWrite();
     ResetOnExit reset(deleteAll_);
     Run(deleteAll_, "delete all");
 }
 
-void SqliteKeyValueStore::Flush() {
-    if (!db_ || sqlite3_get_autocommit(db_))
-        return;
-    if (!Execute("COMMIT"))
-        ReportFailure("commit");
+FlushResult SqliteKeyValueStore::Flush() {
+    auto result = FlushResult::Committed;
+    if (unitFailure_) {
+        result = *unitFailure_;
+    } else if (db_ && !sqlite3_get_autocommit(db_) && !Execute("COMMIT")) {
+        result = FailureOfLastCall();
+        log_.Error(std::string("Key-value store commit failed: ") + sqlite3_errmsg(db_));
+    }
+    unitFailure_.reset();
+    if (result == FlushResult::Committed)
+        return result;
+    // Undone whole, so reads show what is on the disk; the next unit opens the store afresh.
+    if (db_ && !sqlite3_get_autocommit(db_))
+        Execute("ROLLBACK");
+    notWritable_ = result;
+    return result;
 }
 
 std::vector<std::pair<std::string, KeyValueStore::Value>> SqliteKeyValueStore::Entries() {

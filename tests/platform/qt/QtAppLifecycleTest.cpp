@@ -18,7 +18,8 @@ public:
     MOCK_METHOD(void, SetInt, (std::string_view, int), (override));
     MOCK_METHOD(void, DeleteKey, (std::string_view), (override));
     MOCK_METHOD(void, DeleteAll, (), (override));
-    MOCK_METHOD(void, Flush, (), (override));
+    MOCK_METHOD(FlushResult, Flush, (), (override));
+    MOCK_METHOD(std::string, MovedAsideAs, (), (const, override));
     MOCK_METHOD((std::vector<std::pair<std::string, Value>>), Entries, (), (override));
 };
 

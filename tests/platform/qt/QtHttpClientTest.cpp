@@ -94,6 +94,19 @@ protected:
             gate_.Pass();
             response.set_content("late", "text/plain");
         });
+        // A byte every 50 ms: never silent for long, never done (ends after 10 s so a broken test ends).
+        // Not text, so the server sends each byte as it comes instead of compressing them together.
+        server.Get("/trickle", [](const auto&, auto& response) {
+            response.set_chunked_content_provider(
+                "application/octet-stream", [](std::size_t offset, httplib::DataSink& sink) {
+                    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+                    if (offset >= 200)
+                        sink.done();
+                    else
+                        sink.write("x", 1);
+                    return true;
+                });
+        });
         server.Post("/form", [this](const httplib::Request& request, auto& response) {
             std::lock_guard lock(postsMutex_);
             posts_.push_back({request.get_header_value("Content-Type"), DecodedForm(request.body)});
@@ -117,7 +130,7 @@ protected:
     std::mutex postsMutex_;
     std::vector<SeenPost> posts_;
     LocalHttpServer server_{[this](httplib::Server& server) { AddRoutes(server); }};
-    QtHttpClient client_{5, kSizeLimit};
+    QtHttpClient client_{5, kSizeLimit, 30};
 };
 
 RequestTask StoreResponse(std::shared_ptr<HttpRequest> request, std::optional<HttpResponse>& response) {
@@ -192,10 +205,18 @@ TEST_F(QtHttpClientTest, ABodyBeyondTheSizeLimitFails) {
 }
 
 TEST_F(QtHttpClientTest, AServerThatNeverAnswersFailsAfterTheTransferTimeout) {
-    QtHttpClient impatient(0.3, kSizeLimit);
+    QtHttpClient impatient(0.3, kSizeLimit, 30);
     const HttpResponse response = Await(impatient.Get(server_.Url("/stall")));
     EXPECT_TRUE(response.failed);
     EXPECT_EQ(response.error, "Transfer timed out: no data for 300 ms");
+}
+
+TEST_F(QtHttpClientTest, ATricklingAnswerFailsAtTheDeadlineThoughItIsNeverSilent) {
+    QtHttpClient patient(0.3, kSizeLimit, 0.6);
+    const HttpResponse response = Await(patient.Get(server_.Url("/trickle")));
+    EXPECT_TRUE(response.failed);
+    EXPECT_TRUE(response.body.empty());
+    EXPECT_EQ(response.error, "Request not complete within 600 ms");
 }
 
 TEST_F(QtHttpClientTest, ARequestReleasedBeforeItCompletesDeliversNothing) {
@@ -220,7 +241,7 @@ TEST_F(QtHttpClientTest, ARequestReleasedBeforeItCompletesDeliversNothing) {
 }
 
 TEST_F(QtHttpClientTest, HeldRequestsGoOutOnlyWhenSentAndThoseLetGoOfNever) {
-    QtHttpClient held(5, kSizeLimit);
+    QtHttpClient held(5, kSizeLimit, 30);
     held.Hold(std::chrono::minutes(10));
     const Form first = {{"n", "1"}};
     const Form second = {{"n", "2"}};
@@ -248,7 +269,7 @@ TEST_F(QtHttpClientTest, HeldRequestsGoOutOnlyWhenSentAndThoseLetGoOfNever) {
 }
 
 TEST_F(QtHttpClientTest, HeldRequestsGoOutOnTheirOwnWhenNoneSendsThemAndOnlyOnce) {
-    QtHttpClient held(5, kSizeLimit);
+    QtHttpClient held(5, kSizeLimit, 30);
     held.Hold(std::chrono::milliseconds(20));
     auto post = held.Post(server_.Url("/form"), {{"n", "1"}});
     EXPECT_FALSE(post->IsDone());

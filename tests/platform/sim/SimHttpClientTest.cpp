@@ -176,6 +176,47 @@ TEST_F(SimHttpClientTest, AHeldRequestFailsWhenItsTimeOutEndsAndARelease) {
     EXPECT_EQ(platform.clock.PendingCount(), 0u);
 }
 
+// Silence ends at the time-out or the deadline, whichever is first; a trickle only at the deadline.
+TEST_F(SimHttpClientTest, HeldAndTricklingRequestsFailAtTheirTimeOutOrDeadline) {
+    struct Row {
+        const char* title;
+        bool trickles;
+        double timeout;
+        double deadline;
+        double failsAfter;
+        std::string error;
+    };
+    const Row rows[] = {
+        {"silent, time-out first", false, 10, 30, 10, "Operation timed out"},
+        {"silent, deadline first", false, 30, 10, 10, "Request not complete within 10000 ms"},
+        {"trickling", true, 10, 30, 30, "Request not complete within 30000 ms"},
+        {"trickling without a deadline", true, 10, 0, 0, ""},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.title);
+        const std::string path = std::string("/kavelinapp/") + row.title + ".png";
+        platform.http.SetTimeout(row.timeout);
+        platform.http.SetDeadline(row.deadline);
+        platform.http.Answer(path, "png bytes");
+        if (row.trickles)
+            platform.http.Trickle(path);
+        else
+            platform.http.Hold(path);
+        const auto request = Post(path);
+        if (row.failsAfter == 0) {
+            platform.clock.advance(1000);
+            EXPECT_FALSE(request->IsDone());
+            EXPECT_EQ(platform.http.Release(path), 1u);
+            ExpectBody(request, "png bytes");
+            continue;
+        }
+        platform.clock.advance(row.failsAfter - 0.1);
+        EXPECT_FALSE(request->IsDone());
+        platform.clock.advance(0.1);
+        ExpectFailure(request, row.error);
+    }
+}
+
 TEST_F(SimHttpClientTest, BodiesOverTheSizeLimitAndErrorStatusesFail) {
     platform.http.SetMaxResponseBytes(4);
     platform.http.Answer("/kavelinapp/small.txt", "1234");

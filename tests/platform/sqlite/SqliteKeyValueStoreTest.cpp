@@ -5,8 +5,10 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
+#include <sqlite3.h>
 #include <string>
 #include <vector>
 
@@ -86,8 +88,9 @@ TEST_F(SqliteKeyValueStoreTest, DamagedFileIsMovedAsideAndStoreStartsEmpty) {
     }
     auto store = OpenStore();
     EXPECT_TRUE(store->Entries().empty());
+    EXPECT_EQ(store->MovedAsideAs(), "store.sqlite.damaged");
     store->SetString("A_Keys", "Mama");
-    store->Flush();
+    EXPECT_EQ(store->Flush(), FlushResult::Committed);
     EXPECT_EQ(store->GetString("A_Keys"), "Mama");
 
     ASSERT_EQ(log.Lines().size(), 1u);
@@ -103,23 +106,60 @@ TEST_F(SqliteKeyValueStoreTest, DamagedFileIsMovedAsideAndStoreStartsEmpty) {
     std::filesystem::remove(path + "-shm");
     { std::ofstream(path, std::ios::binary | std::ios::trunc) << "more garbage"; }
     store = OpenStore();
+    EXPECT_EQ(store->MovedAsideAs(), "store.sqlite.damaged-2");
     EXPECT_TRUE(std::filesystem::exists(path + ".damaged-2"));
     EXPECT_TRUE(std::filesystem::exists(path + ".damaged"));
+
+    // A sound store was moved nowhere.
+    store.reset();
+    EXPECT_EQ(OpenStore()->MovedAsideAs(), "");
 }
 
-TEST_F(SqliteKeyValueStoreTest, StoreThatCannotBeOpenedIsLeftAloneAndStoresNothing) {
-    std::filesystem::create_directories(path); // a folder where the file should be
+TEST_F(SqliteKeyValueStoreTest, StoreThatCannotBeOpenedIsLeftAloneAndSaysSoOnEveryFlush) {
+    const std::vector<std::pair<std::string, std::function<void()>>> inThePlace = {
+        {"a folder", [this] { std::filesystem::create_directories(path); }},
+        {"a dangling link",
+         [this] { std::filesystem::create_symlink(folder / "gone" / "store.sqlite", path); }},
+    };
+    for (const auto& [what, make] : inThePlace) {
+        SCOPED_TRACE(what);
+        std::filesystem::remove_all(path);
+        make();
+        SimLog caseLog;
+        SqliteKeyValueStore store(path, caseLog);
+        store.SetString("A_Keys", "Mama");
+        EXPECT_EQ(store.Flush(), FlushResult::ReadOnly);
+        EXPECT_FALSE(store.HasKey("A_Keys"));
+        EXPECT_EQ(store.GetString("A_Keys", "none"), "none");
+        EXPECT_TRUE(store.Entries().empty());
+        // Nothing written, nothing to fail.
+        EXPECT_EQ(store.Flush(), FlushResult::Committed);
+
+        EXPECT_TRUE(std::filesystem::is_symlink(path) || std::filesystem::is_directory(path));
+        EXPECT_FALSE(std::filesystem::exists(path + ".damaged"));
+        ASSERT_FALSE(caseLog.Lines().empty());
+        EXPECT_NE(caseLog.Lines()[0].text.find("cannot be opened"), std::string::npos)
+            << caseLog.Lines()[0].text;
+    }
+}
+
+TEST_F(SqliteKeyValueStoreTest, ValueOfAKindTheStoreNeverWritesIsLoggedAndReadAsEmpty) {
     auto store = OpenStore();
     store->SetString("A_Keys", "Mama");
     store->Flush();
-    EXPECT_FALSE(store->HasKey("A_Keys"));
-    EXPECT_EQ(store->GetString("A_Keys", "none"), "none");
-    EXPECT_TRUE(store->Entries().empty());
-
-    EXPECT_TRUE(std::filesystem::is_directory(path));
-    EXPECT_FALSE(std::filesystem::exists(path + ".damaged"));
+    store.reset();
+    {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(db, "UPDATE entries SET value = x'4d616d61' WHERE key = 'A_Keys'", nullptr,
+                               nullptr, nullptr),
+                  SQLITE_OK);
+        sqlite3_close(db);
+    }
+    store = OpenStore();
+    EXPECT_EQ(store->GetString("A_Keys"), "");
     ASSERT_EQ(log.Lines().size(), 1u);
-    EXPECT_NE(log.Lines()[0].text.find("cannot be opened"), std::string::npos) << log.Lines()[0].text;
+    EXPECT_NE(log.Lines()[0].text.find("A_Keys"), std::string::npos) << log.Lines()[0].text;
 }
 
 } // namespace

@@ -40,7 +40,8 @@ std::vector<std::string> SplitAtComma(const std::string& text) {
 [[noreturn]] void EditContactsForever(const std::string& storePath, unsigned seed) {
     VirtualClock clock;
     SimLog log;
-    FolderDataDirectory dataDirectory(clock);
+    // A folder of its own would outlive the kill; this one is removed with the test's folder.
+    FolderDataDirectory dataDirectory(clock, std::filesystem::path(storePath).parent_path() / "data");
     SqliteKeyValueStore store(storePath, log);
     Settings settings;
     StorageController::Configure(store, dataDirectory, settings);
