@@ -109,16 +109,17 @@ TEST_F(NotrufeDetailsTest, EachNotrufEntryShowsTheServiceWithItsPictureAndCallsI
                                    {"Main/btnEuronotruf", "Euronotruf 112", "euronotruf_icon", "tel://112"},
                                    {"Main/btnPolizei", "Polizei 133", "polizei_icon", "tel://133"},
                                    {"Main/btnRettung", "Rettung 144", "rettung_icon", "tel://144"}};
+    std::vector<std::string> called;
     for (const auto& row : rows) {
         Tap(row.button);
         EXPECT_EQ(ShownPanels(), std::vector<std::string>{"NotrufeDetails"}) << row.label;
         EXPECT_EQ(Text("NotrufeDetails/txtName"), row.label);
         EXPECT_EQ(PictureName("NotrufeDetails/imgIcon"), row.pictureName);
         Tap("NotrufeDetails/btnAnrufen");
-        EXPECT_EQ(OpenedUrls().back(), row.url);
+        called.push_back(row.url);
+        EXPECT_EQ(OpenedUrls(), called) << row.label;
         Tap("NotrufeDetails/btnSchliessen");
     }
-    EXPECT_EQ(OpenedUrls().size(), rows.size());
 }
 
 TEST_F(NotrufeDetailsTest, AnUnknownServiceShowsItsOwnPictureAndNothingIsCalledBeforeTheFirstRecord) {

@@ -139,6 +139,7 @@ TEST_F(SonstigeTest, WithoutANumberTheDetailsShowTheWebAddressShortenedAndOnlyBr
     ASSERT_TRUE(StorageController::Save(&beides));
     Start();
 
+    std::vector<std::string> opened;
     for (const auto& row : rows) {
         OpenEntry(SonstigeList, row.name);
         EXPECT_EQ(Text("SonstigeDetails/txtTelefonnummerOderWebseite"), row.shown);
@@ -147,10 +148,10 @@ TEST_F(SonstigeTest, WithoutANumberTheDetailsShowTheWebAddressShortenedAndOnlyBr
         EXPECT_EQ(Get<Button>("SonstigeDetails/btnWeb").ImageColor(), SonstigeDetailsController::WebUsable);
         EXPECT_FALSE(TryTap("SonstigeDetails/btnAnrufen"));
         Tap("SonstigeDetails/btnWeb");
-        EXPECT_EQ(OpenedUrls().back(), row.webseite);
+        opened.push_back(row.webseite);
+        EXPECT_EQ(OpenedUrls(), opened) << row.name;
         Tap("SonstigeDetails/btnSchliessen");
     }
-    EXPECT_EQ(OpenedUrls().size(), rows.size());
 
     // The next record sets both buttons anew.
     OpenEntry(SonstigeList, "Beides");
@@ -159,9 +160,8 @@ TEST_F(SonstigeTest, WithoutANumberTheDetailsShowTheWebAddressShortenedAndOnlyBr
               SonstigeDetailsController::AnrufenUsable);
     Tap("SonstigeDetails/btnAnrufen");
     Tap("SonstigeDetails/btnWeb");
-    EXPECT_EQ(OpenedUrls(),
-              (std::vector<std::string>{"https://www.example.test/a/b", "https://www.example.test", "tel://1",
-                                        "https://beides.test"}));
+    opened.insert(opened.end(), {"tel://1", "https://beides.test"});
+    EXPECT_EQ(OpenedUrls(), opened);
 }
 
 TEST_F(SonstigeTest, DeletingTheLastSonstigerShowsTheEmptyLabel) {
