@@ -1,6 +1,5 @@
 #pragma once
 
-#include "contacts/SonstigeDetailsController.h"
 #include "shell/MainScreenFixture.h"
 
 #include <string>

@@ -1,4 +1,5 @@
 #include "ContactScreenFixture.h"
+#include "contacts/SonstigeDetailsController.h"
 
 namespace {
 

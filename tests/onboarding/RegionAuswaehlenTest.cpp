@@ -23,9 +23,6 @@ protected:
     RegionAuswaehlenTest() {
         store.SetInt(StoredKeys::IsFirstStart, 1);
         StorageController::SetupFirstStartIfNeccessary();
-    }
-    void Start() {
-        MainScreenFixture::Start();
         EventController::RegionUpdated.Subscribe(RegionUpdatedEventHandler(&events, &RegionEvents::Updated));
     }
 

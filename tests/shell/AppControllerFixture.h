@@ -19,8 +19,8 @@
 #include <vector>
 
 // The main screen's controller alone, for its exchange with the content server: the tests call its
-// steps one by one and start it a second time on the same store, which the whole screen cannot do. The
-// two lists it fills at start-up are just enough to take the stored records.
+// server steps one by one and start a second controller on the same store, and the screen hands out
+// none of its controllers. The two lists it fills at start-up are just enough to take the stored records.
 class AppControllerTest : public testing::Test {
 protected:
     AppControllerTest() {
@@ -48,11 +48,6 @@ protected:
         app.animatorPnlMain = &pnlMain;
         app.animatorPnlAds = &pnlAds;
         app.animatorPnlNutzungsbedinungen = &pnlNutzungsbedingungen;
-        app.animatorImgList = &imgList;
-        app.animatorPnlSlideContainer = &slideContainer;
-        app.animatorTxtNotrufe = &txtNotrufe;
-        app.animatorTxtAngehoerige = &txtAngehoerige;
-        app.animatorTxtSonstige = &txtSonstige;
         app.angehoerigeHinzufuegenController = &angehoerigenHinzufuegen;
         app.sonstigerHinzufuegenController = &sonstigenHinzufuegen;
         app.spriteKavelin = std::make_shared<const Picture>(KavelinBanner());
@@ -88,11 +83,6 @@ protected:
     Panel pnlAds{"Ads", PanelAnimators::ShowHide()};
     Panel pnlNutzungsbedingungen{"Nutzungsbedingungen", PanelAnimators::ShowHide()};
     Panel pnlDetails{"Details", PanelAnimators::ShowHide()};
-    Panel imgList{"imgList", PanelAnimators::ListSlide()};
-    Panel slideContainer{"pnlSlideContainer", PanelAnimators::ListSlide()};
-    Panel txtNotrufe{"txtNotrufe", PanelAnimators::SelectUnselect(true)};
-    Panel txtAngehoerige{"txtAngehoerige", PanelAnimators::SelectUnselect()};
-    Panel txtSonstige{"txtSonstige", PanelAnimators::SelectUnselect()};
     EntryTemplate listEntryTemplate;
     List angehoerigeList;
     List sonstigeList;

@@ -23,7 +23,7 @@ protected:
         TouchFrame(0.5, TouchPhase::Began, x0, y0);
         TouchFrame(seconds, TouchPhase::Ended, x1, y1);
     }
-    // The list in view: its title button's list, as the slide container shows it.
+    // A list's name, as its title button and the slide container's state spell it.
     static std::string ListName(Lists list) {
         static constexpr std::array<const char*, 3> names = {"Notrufe", "Angehoerige", "Sonstige"};
         return names[static_cast<std::size_t>(list)];
@@ -70,6 +70,8 @@ TEST_F(AppControllerOnScreenTest, SwipesSwitchOneStepOnlyWhenLongerFlatterAndFas
     Start();
     const auto logged = platform.log.Lines().size();
     for (const auto& row : rows) {
+        // Tapped only for a change: a tap on the list in view leaves its slide trigger set, and the
+        // next switch takes it.
         if (AppController::listState != row.from)
             ShowList(row.from);
         Swipe(500, 800, 500 + row.dx, 800 + row.dy, row.seconds);
