@@ -4,53 +4,58 @@ namespace {
 
 using AngehoerigeTest = ContactScreenTest;
 
-TEST_F(AngehoerigeTest, SavingAppendsTheEntryStoresTheRecordAndEmptiesTheForm) {
+constexpr const char* Add = "AngehoerigenHinzufuegen";
+constexpr const char* Edit = "AngehoerigenBearbeiten";
+
+TEST_F(AngehoerigeTest, SavingAppendsTheEntryStoresTheRecordEmptiesTheFormAndShowsTheList) {
     const AngehoerigerKontakt papa("Papa", "0676 7654321");
     ASSERT_TRUE(StorageController::Save(&papa));
-    BuildListsFromStore();
-    EXPECT_FALSE(angehoerigeAdd.IsSaveEnabled());
+    Start();
+    OpenHinzufuegen(false);
+    EXPECT_EQ(ShownPanels(), std::vector<std::string>{Add});
+    EXPECT_FALSE(IsSaveEnabled(Add));
 
-    angehoerigeAdd.Type("Mama", "0664 1234567");
-    EXPECT_TRUE(angehoerigeAdd.IsSaveEnabled());
-    angehoerigeAdd.btnSpeichern.Click();
+    Fill(Add, "Mama", "0664 1234567");
+    EXPECT_TRUE(IsSaveEnabled(Add));
+    Tap("AngehoerigenHinzufuegen/btnSpeichern");
 
-    EXPECT_EQ(Labels(angehoerigeContent), (std::vector<std::string>{"Papa", "Mama"}));
-    EXPECT_EQ(ObjectNames(angehoerigeContent), (std::vector<std::string>{"Papa", "Mama"}));
-    EXPECT_EQ(ListEntryImage(Entry(angehoerigeContent, 1))->GetPicture(), spriteAngehoeriger);
-    EXPECT_EQ(Entry(angehoerigeContent, 1).Rect().scale, (Vector3{1, 1, 1}));
-    EXPECT_FALSE(txtKeineAngehoerigen.IsActive());
+    EXPECT_EQ(Labels(AngehoerigeList), (std::vector<std::string>{"Papa", "Mama"}));
+    EXPECT_EQ(ObjectNames(AngehoerigeList), (std::vector<std::string>{"Papa", "Mama"}));
+    EXPECT_EQ(EntryPicture(AngehoerigeList, 1)->name, "angehoeriger_icon");
+    EXPECT_EQ(Get("Main/transformAngehoerigeContent/Mama").Rect().scale, (Vector3{1, 1, 1}));
+    EXPECT_FALSE(IsActive("Main/txtKeineAngehoerigen"));
     EXPECT_EQ(store.GetString("A_Keys"), "Papa,Mama");
     EXPECT_EQ(store.GetString("Mama"), "Mama;0664 1234567");
-    EXPECT_EQ(angehoerigeAdd.txtName.Text(), "");
-    EXPECT_EQ(angehoerigeAdd.txtTelefonnummer.Text(), "");
-    EXPECT_FALSE(angehoerigeAdd.IsSaveEnabled());
+    EXPECT_EQ(Text("AngehoerigenHinzufuegen/txtName"), "");
+    EXPECT_EQ(Text("AngehoerigenHinzufuegen/txtTelefonnummer"), "");
+    EXPECT_FALSE(IsSaveEnabled(Add));
+    EXPECT_EQ(ShownPanels(), std::vector<std::string>{"Main"});
+    EXPECT_EQ(State("Main/animatorPnlSlideContainer"), "Angehoerige");
 }
 
-TEST_F(AngehoerigeTest, BuildingFromTheStoreKeepsItsOrderAndWritesNothing) {
+TEST_F(AngehoerigeTest, StartUpBuildsTheListInStoredOrderAndWritesNothing) {
     for (const auto& name : {"Mama", "Papa"}) {
         const AngehoerigerKontakt kontakt(name, "1");
         ASSERT_TRUE(StorageController::Save(&kontakt));
     }
     const auto before = store.Entries();
-    BuildListsFromStore();
-    EXPECT_EQ(Labels(angehoerigeContent), (std::vector<std::string>{"Mama", "Papa"}));
+    Start();
+    EXPECT_EQ(Labels(AngehoerigeList), (std::vector<std::string>{"Mama", "Papa"}));
     EXPECT_EQ(store.Entries(), before);
-    EXPECT_FALSE(txtKeineAngehoerigen.IsActive());
+    EXPECT_FALSE(IsActive("Main/txtKeineAngehoerigen"));
 }
 
 TEST_F(AngehoerigeTest, PressingAnEntryOpensItsDetailsWhichCallTheShownNumber) {
     const AngehoerigerKontakt mama("Mama", "0664 1234567");
     ASSERT_TRUE(StorageController::Save(&mama));
-    BuildListsFromStore();
+    Start();
 
-    Entry(angehoerigeContent, 0).Click();
+    OpenEntry(AngehoerigeList, "Mama");
 
-    EXPECT_EQ(main.State(), "Hidden");
-    EXPECT_EQ(angehoerigerDetails.State(), "Shown");
-    EXPECT_EQ(adController.state, 6);
-    EXPECT_EQ(angehoerigerName.Text(), "Mama");
-    EXPECT_EQ(angehoerigerTelefonnummer.Text(), "0664 1234567");
-    angehoerigeDetails.Anrufen();
+    EXPECT_EQ(ShownPanels(), std::vector<std::string>{"AngehoerigerDetails"});
+    EXPECT_EQ(Text("AngehoerigerDetails/txtName"), "Mama");
+    EXPECT_EQ(Text("AngehoerigerDetails/txtTelefonnummer"), "0664 1234567");
+    Tap("AngehoerigerDetails/btnAnrufen");
     EXPECT_EQ(OpenedUrls(), std::vector<std::string>{"tel://0664 1234567"});
 }
 
@@ -59,17 +64,18 @@ TEST_F(AngehoerigeTest, DeletingShowsTheEmptyLabelOnlyWhenTheLastOneGoes) {
         const AngehoerigerKontakt kontakt(name, "1");
         ASSERT_TRUE(StorageController::Save(&kontakt));
     }
-    BuildListsFromStore();
+    Start();
 
-    Entry(angehoerigeContent, 0).Click();
-    angehoerigeDetails.Loeschen();
-    EXPECT_EQ(Labels(angehoerigeContent), std::vector<std::string>{"Papa"});
-    EXPECT_FALSE(txtKeineAngehoerigen.IsActive());
+    OpenEntry(AngehoerigeList, "Mama");
+    Tap("AngehoerigerDetails/btnLoeschen");
+    EXPECT_EQ(ShownPanels(), std::vector<std::string>{"Main"});
+    EXPECT_EQ(Labels(AngehoerigeList), std::vector<std::string>{"Papa"});
+    EXPECT_FALSE(IsActive("Main/txtKeineAngehoerigen"));
 
-    Entry(angehoerigeContent, 0).Click();
-    angehoerigeDetails.Loeschen();
-    EXPECT_TRUE(Labels(angehoerigeContent).empty());
-    EXPECT_TRUE(txtKeineAngehoerigen.IsActive());
+    OpenEntry(AngehoerigeList, "Papa");
+    Tap("AngehoerigerDetails/btnLoeschen");
+    EXPECT_TRUE(Labels(AngehoerigeList).empty());
+    EXPECT_TRUE(IsActive("Main/txtKeineAngehoerigen"));
     EXPECT_FALSE(StorageController::LoadAngehoerige());
 }
 
@@ -78,25 +84,30 @@ TEST_F(AngehoerigeTest, RenamingChangesOnlyThatEntryAndTheOthersStillOpenTheirRe
         const AngehoerigerKontakt kontakt(name, std::string("Nummer ") + name);
         ASSERT_TRUE(StorageController::Save(&kontakt));
     }
-    BuildListsFromStore();
+    Start();
 
-    Entry(angehoerigeContent, 1).Click();
-    angehoerigenBearbeiten.AngehoerigenBearbeitenClicked(angehoerigerName);
-    EXPECT_EQ(angehoerigeEdit.txtTelefonnummer.Text(), "Nummer Papa");
-    EXPECT_TRUE(angehoerigeEdit.IsSaveEnabled());
-    angehoerigeEdit.txtName.SetText("Vater");
-    angehoerigeEdit.btnSpeichern.Click();
+    OpenEntry(AngehoerigeList, "Papa");
+    Tap("AngehoerigerDetails/btnBearbeiten");
+    EXPECT_EQ(ShownPanels(), std::vector<std::string>{Edit});
+    EXPECT_EQ(Text("AngehoerigenBearbeiten/txtName"), "Papa");
+    EXPECT_EQ(Text("AngehoerigenBearbeiten/txtTelefonnummer"), "Nummer Papa");
+    EXPECT_TRUE(IsSaveEnabled(Edit));
+    Type("AngehoerigenBearbeiten/txtName", "Vater");
+    Tap("AngehoerigenBearbeiten/btnSpeichern");
 
-    EXPECT_EQ(Labels(angehoerigeContent), (std::vector<std::string>{"Mama", "Vater", "Oma"}));
-    EXPECT_EQ(ObjectNames(angehoerigeContent), (std::vector<std::string>{"Mama", "Vater", "Oma"}));
+    EXPECT_EQ(ShownPanels(), std::vector<std::string>{"Main"});
+    EXPECT_EQ(Labels(AngehoerigeList), (std::vector<std::string>{"Mama", "Vater", "Oma"}));
+    EXPECT_EQ(ObjectNames(AngehoerigeList), (std::vector<std::string>{"Mama", "Vater", "Oma"}));
     EXPECT_EQ(store.GetString("A_Keys"), "Mama,Vater,Oma");
-    Entry(angehoerigeContent, 0).Click();
-    EXPECT_EQ(angehoerigerName.Text(), "Mama");
-    Entry(angehoerigeContent, 1).Click();
-    EXPECT_EQ(angehoerigerTelefonnummer.Text(), "Nummer Papa");
+    OpenEntry(AngehoerigeList, "Mama");
+    EXPECT_EQ(Text("AngehoerigerDetails/txtName"), "Mama");
+    Tap("AngehoerigerDetails/btnSchliessen");
+    OpenEntry(AngehoerigeList, "Vater");
+    EXPECT_EQ(Text("AngehoerigerDetails/txtTelefonnummer"), "Nummer Papa");
 }
 
 TEST_F(AngehoerigeTest, SaveButtonsNeedBothInputsAndBlanksCount) {
+    Start();
     struct Row {
         std::string name;
         std::string telefonnummer;
@@ -104,18 +115,19 @@ TEST_F(AngehoerigeTest, SaveButtonsNeedBothInputsAndBlanksCount) {
     };
     const std::vector<Row> rows = {
         {"Mama", "0664", true}, {"", "", false}, {"Mama", "", false}, {"", "0664", false}, {" ", " ", true}};
-    for (auto* form : {&angehoerigeAdd, &angehoerigeEdit}) {
+    for (const auto* form : {Add, Edit}) {
         for (const auto& row : rows) {
-            form->Type(row.name, row.telefonnummer);
-            EXPECT_EQ(form->IsSaveEnabled(), row.enabled)
-                << "'" << row.name << "' '" << row.telefonnummer << "'";
-            EXPECT_EQ(form->txtHinweis.Text(), "");
+            Fill(form, row.name, row.telefonnummer);
+            EXPECT_EQ(IsSaveEnabled(form), row.enabled)
+                << form << " '" << row.name << "' '" << row.telefonnummer << "'";
+            EXPECT_EQ(Text(std::string(form) + "/txtHinweis"), "");
         }
     }
 }
 
 TEST_F(AngehoerigeTest, ANameTheStoreWouldRefuseKeepsTheSaveButtonDimmedWithAHint) {
     StorageController::CreateAndSaveSonstige();
+    Start();
     struct Row {
         std::string name;
         std::string telefonnummer;
@@ -132,29 +144,36 @@ TEST_F(AngehoerigeTest, ANameTheStoreWouldRefuseKeepsTheSaveButtonDimmedWithAHin
         {"apotheke", "1", ""},
     };
     for (const auto& row : rows) {
-        angehoerigeAdd.Type(row.name, row.telefonnummer);
-        EXPECT_EQ(angehoerigeAdd.txtHinweis.Text(), row.hint) << row.name;
-        EXPECT_EQ(angehoerigeAdd.IsSaveEnabled(), row.hint.empty() && !row.telefonnummer.empty()) << row.name;
+        Fill(Add, row.name, row.telefonnummer);
+        EXPECT_EQ(Text("AngehoerigenHinzufuegen/txtHinweis"), row.hint) << row.name;
+        EXPECT_EQ(IsSaveEnabled(Add), row.hint.empty() && !row.telefonnummer.empty()) << row.name;
     }
 }
 
-TEST_F(AngehoerigeTest, ARefusedSaveLeavesNoEntryAndKeepsWhatWasTyped) {
-    angehoerigeAdd.Type("Oma", "0664 1");
-    // Stored elsewhere after the form was filled: the button is still enabled.
-    const AngehoerigerKontakt oma("Oma", "0732 2");
-    ASSERT_TRUE(StorageController::Save(&oma));
+TEST_F(AngehoerigeTest, ANameTakenSinceItWasTypedIsRefusedAndWhatWasTypedIsKept) {
+    Start();
+    OpenHinzufuegen(false);
+    Fill(Add, "Oma", "0664 1");
+    Tap("AngehoerigenHinzufuegen/btnAbbrechen");
+    Tap("ListeAuswaehlen/btnAbbrechen");
+    // The same name as a Sonstiger meanwhile: the Angehörige form has not changed since, so its button
+    // is still enabled when the user comes back to it.
+    OpenHinzufuegen(true);
+    Fill("SonstigenHinzufuegen", "Oma", "0732 2", "");
+    Tap("SonstigenHinzufuegen/btnSpeichern");
+    OpenHinzufuegen(false);
+    EXPECT_EQ(Text("AngehoerigenHinzufuegen/txtName"), "Oma");
     const auto before = store.Entries();
 
-    angehoerigenHinzufuegen.BtnSpeichernClicked();
-    angehoerigenHinzufuegen.AddNewAngehoeriger(AngehoerigerKontakt("Oma", "0664 1"), false);
+    Tap("AngehoerigenHinzufuegen/btnSpeichern");
 
-    EXPECT_TRUE(Labels(angehoerigeContent).empty());
-    EXPECT_TRUE(txtKeineAngehoerigen.IsActive());
+    EXPECT_TRUE(Labels(AngehoerigeList).empty());
+    EXPECT_TRUE(IsActive("Main/txtKeineAngehoerigen"));
     EXPECT_EQ(store.Entries(), before);
-    EXPECT_EQ(angehoerigeAdd.txtName.Text(), "Oma");
-    EXPECT_EQ(angehoerigeAdd.txtTelefonnummer.Text(), "0664 1");
-    EXPECT_EQ(angehoerigeAdd.txtHinweis.Text(), "Name bereits vergeben");
-    EXPECT_FALSE(angehoerigeAdd.IsSaveEnabled());
+    EXPECT_EQ(Text("AngehoerigenHinzufuegen/txtName"), "Oma");
+    EXPECT_EQ(Text("AngehoerigenHinzufuegen/txtTelefonnummer"), "0664 1");
+    EXPECT_EQ(Text("AngehoerigenHinzufuegen/txtHinweis"), "Name bereits vergeben");
+    EXPECT_FALSE(IsSaveEnabled(Add));
 }
 
 TEST_F(AngehoerigeTest, TheEditPanelMayKeepItsOwnNameButNotTakeAnother) {
@@ -162,19 +181,19 @@ TEST_F(AngehoerigeTest, TheEditPanelMayKeepItsOwnNameButNotTakeAnother) {
         const AngehoerigerKontakt kontakt(name, "1");
         ASSERT_TRUE(StorageController::Save(&kontakt));
     }
-    BuildListsFromStore();
-    Entry(angehoerigeContent, 1).Click();
-    angehoerigenBearbeiten.AngehoerigenBearbeitenClicked(angehoerigerName);
+    Start();
+    OpenEntry(AngehoerigeList, "Papa");
+    Tap("AngehoerigerDetails/btnBearbeiten");
 
-    angehoerigeEdit.txtName.SetText("Mama");
-    EXPECT_EQ(angehoerigeEdit.txtHinweis.Text(), "Name bereits vergeben");
-    EXPECT_FALSE(angehoerigeEdit.IsSaveEnabled());
-    angehoerigenBearbeiten.SpeichernClicked();
-    EXPECT_EQ(Labels(angehoerigeContent), (std::vector<std::string>{"Mama", "Papa"}));
+    Type("AngehoerigenBearbeiten/txtName", "Mama");
+    EXPECT_EQ(Text("AngehoerigenBearbeiten/txtHinweis"), "Name bereits vergeben");
+    EXPECT_FALSE(IsSaveEnabled(Edit));
+    EXPECT_FALSE(TryTap("AngehoerigenBearbeiten/btnSpeichern"));
+    EXPECT_EQ(Labels(AngehoerigeList), (std::vector<std::string>{"Mama", "Papa"}));
 
-    angehoerigeEdit.Type("Papa", "2");
-    EXPECT_EQ(angehoerigeEdit.txtHinweis.Text(), "");
-    angehoerigeEdit.btnSpeichern.Click();
+    Fill(Edit, "Papa", "2");
+    EXPECT_EQ(Text("AngehoerigenBearbeiten/txtHinweis"), "");
+    Tap("AngehoerigenBearbeiten/btnSpeichern");
     EXPECT_EQ(store.GetString("Papa"), "Papa;2");
     EXPECT_EQ(store.GetString("Mama"), "Mama;1");
 }
@@ -182,38 +201,26 @@ TEST_F(AngehoerigeTest, TheEditPanelMayKeepItsOwnNameButNotTakeAnother) {
 TEST_F(AngehoerigeTest, AnEditWithoutAStoredRecordKeepsTheOneBeforeAndChangesNothingElse) {
     const AngehoerigerKontakt mama("Mama", "1");
     ASSERT_TRUE(StorageController::Save(&mama));
-    BuildListsFromStore();
+    Start();
     const auto before = store.Entries();
 
     // Nothing edited yet: the save has no record to replace.
-    angehoerigeEdit.Type("Neu", "2");
-    angehoerigeEdit.btnSpeichern.Click();
+    Fill(Edit, "Neu", "2");
+    TryTap("AngehoerigenBearbeiten/btnSpeichern");
     EXPECT_EQ(store.Entries(), before);
-    EXPECT_EQ(Labels(angehoerigeContent), std::vector<std::string>{"Mama"});
+    EXPECT_EQ(Labels(AngehoerigeList), std::vector<std::string>{"Mama"});
 
-    TextLabel mamaLabel{"txtName", "Mama"};
-    angehoerigenBearbeiten.AngehoerigenBearbeitenClicked(mamaLabel);
-    TextLabel unknown{"txtName", "Unbekannt"};
-    angehoerigenBearbeiten.AngehoerigenBearbeitenClicked(unknown);
-    EXPECT_EQ(angehoerigeEdit.txtName.Text(), "Mama");
-    angehoerigeEdit.txtName.SetText("Mutter");
-    angehoerigeEdit.btnSpeichern.Click();
-    EXPECT_EQ(Labels(angehoerigeContent), std::vector<std::string>{"Mutter"});
+    // Details that name a record no longer stored open the edit Panel on the record edited before.
+    OpenEntry(AngehoerigeList, "Mama");
+    Tap("AngehoerigerDetails/btnBearbeiten");
+    Tap("AngehoerigenBearbeiten/btnAbbrechen");
+    Get<TextLabel>("AngehoerigerDetails/txtName").SetText("Unbekannt");
+    Tap("AngehoerigerDetails/btnBearbeiten");
+    EXPECT_EQ(Text("AngehoerigenBearbeiten/txtName"), "Mama");
+    Type("AngehoerigenBearbeiten/txtName", "Mutter");
+    Tap("AngehoerigenBearbeiten/btnSpeichern");
+    EXPECT_EQ(Labels(AngehoerigeList), std::vector<std::string>{"Mutter"});
     EXPECT_EQ(store.GetString("A_Keys"), "Mutter");
-}
-
-TEST_F(AngehoerigeTest, TheChooseListPanelOpensTheAddPanelOfTheToggledList) {
-    listAuswaehlen.BtnWeiterClicked();
-    EXPECT_EQ(angehoerigenHinzufuegenPanel.State(), "Shown");
-    EXPECT_EQ(adController.state, 4);
-    angehoerigenHinzufuegenPanel.Hide();
-
-    togBtnAngehoerige.SetIsOn(false);
-    togBtnSonstige.SetIsOn(false);
-    listAuswaehlen.BtnWeiterClicked();
-    EXPECT_EQ(sonstigenHinzufuegenPanel.State(), "Shown");
-    EXPECT_EQ(angehoerigenHinzufuegenPanel.State(), "Hidden");
-    EXPECT_EQ(adController.state, 7);
 }
 
 } // namespace

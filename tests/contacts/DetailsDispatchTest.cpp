@@ -1,6 +1,11 @@
 #include "ContactScreenFixture.h"
+#include "contacts/DetailsController.h"
 
 namespace {
+
+PictureRef MakePicture(std::string name) {
+    return std::make_shared<const Picture>(Picture{std::move(name), 0, 0, {}});
+}
 
 // Which details event a press fired, and for which record.
 struct FiredDetails {
@@ -13,7 +18,9 @@ struct FiredDetails {
     void Sonstiger(const SonstigerKontakt& sonstiger) { events.push_back("Sonstige " + sonstiger.Name); }
 };
 
-class DetailsDispatchTest : public ContactScreenTest {
+// The dispatch alone, without a screen: it is fed entries whose picture, object name and caption
+// disagree, which no list of the screen makes, to show which of the three it goes by.
+class DetailsDispatchTest : public MainScreenFixture {
 protected:
     DetailsDispatchTest() {
         EventController::ShowNotrufeDetails.Subscribe(
@@ -24,7 +31,6 @@ protected:
             ShowSonstigeDetailsEventHandler(&fired, &FiredDetails::Sonstiger));
     }
 
-    // An entry as the fixed part of the screen or a list builder makes it.
     static std::unique_ptr<Button> MakeEntry(const std::string& objectName, const std::string& label,
                                              PictureRef picture) {
         auto entry = MakeListEntry(objectName);
@@ -34,6 +40,7 @@ protected:
     }
 
     FiredDetails fired;
+    DetailsController detailsController;
 };
 
 TEST_F(DetailsDispatchTest, ThePictureNameDecidesTheListAndTheListDecidesHowTheRecordIsFound) {
@@ -78,45 +85,52 @@ TEST_F(DetailsDispatchTest, ThePictureNameDecidesTheListAndTheListDecidesHowTheR
     }
 }
 
-TEST_F(DetailsDispatchTest, WithoutStoredListsNoEntryFiresAndTheDetailsKeepTheirRecord) {
-    const auto feuerwehr = MakeEntry("", "Feuerwehr 122", feuerwehr_icon);
+TEST_F(DetailsDispatchTest, WithoutStoredListsOnlyNotrufeEntriesFire) {
+    const auto feuerwehr = MakeEntry("", "Feuerwehr 122", MakePicture("feuerwehr_icon"));
     detailsController.ShowDetails(*feuerwehr);
     for (const auto& pictureName : {"apotheke_icon", "angehoeriger_icon"}) {
         const auto entry = MakeEntry("Apotheke", "Apotheke", MakePicture(pictureName));
         detailsController.ShowDetails(*entry);
     }
     EXPECT_EQ(fired.events, std::vector<std::string>{"Notrufe Feuerwehr 122"});
-    EXPECT_EQ(notrufName.Text(), "Feuerwehr 122");
 }
 
-TEST_F(DetailsDispatchTest, NotrufeDetailsShowTheServiceWithItsPictureAndCallIt) {
+using NotrufeDetailsTest = ContactScreenTest;
+
+TEST_F(NotrufeDetailsTest, EachNotrufEntryShowsTheServiceWithItsPictureAndCallsIt) {
+    Start();
     struct Row {
+        std::string button;
         std::string label;
-        PictureRef picture;
+        std::string pictureName;
         std::string url;
     };
-    const std::vector<Row> rows = {{"Feuerwehr 122", feuerwehr_icon, "tel://122"},
-                                   {"Euronotruf 112", euronotruf_icon, "tel://112"},
-                                   {"Polizei 133", polizei_icon, "tel://133"},
-                                   {"Rettung 144", rettung_icon, "tel://144"}};
+    const std::vector<Row> rows = {{"Main/btnFeuerwehr", "Feuerwehr 122", "feuerwehr_icon", "tel://122"},
+                                   {"Main/btnEuronotruf", "Euronotruf 112", "euronotruf_icon", "tel://112"},
+                                   {"Main/btnPolizei", "Polizei 133", "polizei_icon", "tel://133"},
+                                   {"Main/btnRettung", "Rettung 144", "rettung_icon", "tel://144"}};
+    std::vector<std::string> called;
     for (const auto& row : rows) {
-        // The entry shows a picture of the same name as the details field, but not the same one.
-        const auto entry = MakeEntry("", row.label, MakePicture(row.picture->name));
-        detailsController.ShowDetails(*entry);
-        EXPECT_EQ(notrufName.Text(), row.label);
-        EXPECT_EQ(notrufIcon.GetPicture(), row.picture) << row.label;
-        notrufeDetails.Anrufen();
-        EXPECT_EQ(OpenedUrls().back(), row.url);
+        Tap(row.button);
+        EXPECT_EQ(ShownPanels(), std::vector<std::string>{"NotrufeDetails"}) << row.label;
+        EXPECT_EQ(Text("NotrufeDetails/txtName"), row.label);
+        EXPECT_EQ(PictureName("NotrufeDetails/imgIcon"), row.pictureName);
+        Tap("NotrufeDetails/btnAnrufen");
+        called.push_back(row.url);
+        EXPECT_EQ(OpenedUrls(), called) << row.label;
+        Tap("NotrufeDetails/btnSchliessen");
     }
 }
 
-TEST_F(DetailsDispatchTest, AnUnknownServiceShowsItsOwnPictureAndNothingIsCalledBeforeTheFirstRecord) {
-    notrufeDetails.Anrufen();
+TEST_F(NotrufeDetailsTest, AnUnknownServiceShowsItsOwnPictureAndNothingIsCalledBeforeTheFirstRecord) {
+    Start();
+    Tap("NotrufeDetails/btnAnrufen");
     EXPECT_TRUE(OpenedUrls().empty());
     NotrufKontakt other("Bergwacht", "140");
-    other.Icon = pictures.bergrettung;
+    other.Icon = MakePicture("bergwacht_icon");
     EventController::FireShowNotrufeDetails(other);
-    EXPECT_EQ(notrufIcon.GetPicture(), pictures.bergrettung);
+    EXPECT_EQ(Get<Image>("NotrufeDetails/imgIcon").GetPicture(), other.Icon);
+    EXPECT_EQ(Text("NotrufeDetails/txtName"), "Bergwacht");
 }
 
 } // namespace

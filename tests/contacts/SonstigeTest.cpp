@@ -1,92 +1,101 @@
 #include "ContactScreenFixture.h"
+#include "contacts/SonstigeDetailsController.h"
 
 namespace {
 
 using SonstigeTest = ContactScreenTest;
+
+constexpr const char* Add = "SonstigenHinzufuegen";
+constexpr const char* Edit = "SonstigenBearbeiten";
 
 TEST_F(SonstigeTest, TheDefaultsAreBuiltInOrderWithTheirPicturesWithoutWriting) {
     StorageController::CreateAndSaveSonstige();
     const SonstigerKontakt eigener("apotheke", "1", "");
     ASSERT_TRUE(StorageController::Save(&eigener));
     const auto before = store.Entries();
-    BuildListsFromStore();
+    Start();
 
-    const std::vector<std::pair<std::string, PictureRef>> expected = {
-        {"Apotheke", pictures.apotheke},
-        {"Ärztenotdienst", pictures.aerztenotdienst},
-        {"Bergrettung", pictures.bergrettung},
-        {"ARBÖ", pictures.arboe},
-        {"ÖAMTC", pictures.oeamtc},
-        {"Gasnotruf", pictures.gasnotruf},
-        {"Vergiftungszentrale", pictures.vergiftungszentrale},
-        {"Rat auf Draht", pictures.rataufdraht},
-        {"apotheke", pictures.defaultPicture}, // names match exactly, case included
+    const std::vector<std::pair<std::string, std::string>> expected = {
+        {"Apotheke", "apotheke_icon"},
+        {"Ärztenotdienst", "aerztenotdienst_icon"},
+        {"Bergrettung", "bergrettung_icon"},
+        {"ARBÖ", "pannendienst_icon"},
+        {"ÖAMTC", "pannendienst_icon"},
+        {"Gasnotruf", "gasnotruf_icon"},
+        {"Vergiftungszentrale", "vergiftungszentrale_icon"},
+        {"Rat auf Draht", "rataufdraht_icon"},
+        {"apotheke", "default_icon"}, // names match exactly, case included
     };
-    ASSERT_EQ(sonstigeContent.ChildCount(), expected.size());
+    ASSERT_EQ(Get(SonstigeList).ChildCount(), expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i) {
-        const auto& entry = Entry(sonstigeContent, i);
-        EXPECT_EQ(entry.Name(), expected[i].first);
-        EXPECT_EQ(ListEntryLabel(entry)->Text(), expected[i].first);
-        EXPECT_EQ(ListEntryImage(entry)->GetPicture(), expected[i].second) << expected[i].first;
+        EXPECT_EQ(ObjectNames(SonstigeList)[i], expected[i].first);
+        EXPECT_EQ(Labels(SonstigeList)[i], expected[i].first);
+        EXPECT_EQ(EntryPicture(SonstigeList, i)->name, expected[i].second) << expected[i].first;
     }
+    // ARBÖ and ÖAMTC share a picture name but each has a picture of its own, also in their details.
+    EXPECT_NE(EntryPicture(SonstigeList, 3), EntryPicture(SonstigeList, 4));
+    OpenEntry(SonstigeList, "ÖAMTC");
+    EXPECT_EQ(Get<Image>("SonstigeDetails/imgIcon").GetPicture(), EntryPicture(SonstigeList, 4));
     EXPECT_EQ(store.Entries(), before);
-    EXPECT_FALSE(txtKeineSonstigen.IsActive());
+    EXPECT_FALSE(IsActive("Main/txtKeineSonstigen"));
 }
 
 TEST_F(SonstigeTest, ATemplateFillsTheFormAndASavedCopyUnderANewNameGetsTheDefaultPicture) {
-    sonstigenHinzufuegen.VorlageOnValueChanged(6);
-    EXPECT_EQ(sonstigeAdd.txtName.Text(), "Gasnotruf");
-    EXPECT_EQ(sonstigeAdd.txtTelefonnummer.Text(), "128");
-    EXPECT_EQ(sonstigeAdd.txtWebseite.Text(), "");
-    EXPECT_TRUE(sonstigeAdd.IsSaveEnabled());
+    Start();
+    OpenHinzufuegen(true);
+    Choose("SonstigenHinzufuegen/dropDownVorlage", 6);
+    EXPECT_EQ(Text("SonstigenHinzufuegen/txtName"), "Gasnotruf");
+    EXPECT_EQ(Text("SonstigenHinzufuegen/txtTelefonnummer"), "128");
+    EXPECT_EQ(Text("SonstigenHinzufuegen/txtWebseite"), "");
+    EXPECT_TRUE(IsSaveEnabled(Add));
 
-    sonstigeAdd.txtName.SetText("Gasnotruf 2");
-    sonstigeAdd.btnSpeichern.Click();
-    ASSERT_EQ(Labels(sonstigeContent), std::vector<std::string>{"Gasnotruf 2"});
-    EXPECT_EQ(ListEntryImage(Entry(sonstigeContent, 0))->GetPicture(), pictures.defaultPicture);
-    EXPECT_EQ(sonstigeAdd.txtName.Text(), "");
-    EXPECT_FALSE(sonstigeAdd.IsSaveEnabled());
+    Type("SonstigenHinzufuegen/txtName", "Gasnotruf 2");
+    Tap("SonstigenHinzufuegen/btnSpeichern");
+    EXPECT_EQ(ShownPanels(), std::vector<std::string>{"Main"});
+    EXPECT_EQ(State("Main/animatorPnlSlideContainer"), "Sonstige");
+    ASSERT_EQ(Labels(SonstigeList), std::vector<std::string>{"Gasnotruf 2"});
+    EXPECT_EQ(EntryPicture(SonstigeList, 0)->name, "default_icon");
+    EXPECT_EQ(Text("SonstigenHinzufuegen/txtName"), "");
+    EXPECT_FALSE(IsSaveEnabled(Add));
 
-    Entry(sonstigeContent, 0).Click();
-    EXPECT_EQ(main.State(), "Hidden");
-    EXPECT_EQ(sonstigerDetails.State(), "Shown");
-    EXPECT_EQ(adController.state, 9);
-    EXPECT_EQ(sonstigerName.Text(), "Gasnotruf 2");
-    EXPECT_EQ(sonstigerTelefonnummerOderWebseite.Text(), "128");
-    EXPECT_EQ(sonstigerIcon.GetPicture(), pictures.defaultPicture);
-    EXPECT_TRUE(btnAnrufen.IsInteractable());
-    EXPECT_EQ(btnAnrufen.ImageColor(), SonstigeDetailsController::AnrufenUsable);
-    EXPECT_FALSE(btnWeb.IsInteractable());
-    EXPECT_EQ(btnWeb.ImageColor(), SonstigeDetailsController::WebNotUsable);
-    sonstigeDetails.Browse();
-    sonstigeDetails.Anrufen();
+    OpenEntry(SonstigeList, "Gasnotruf 2");
+    EXPECT_EQ(ShownPanels(), std::vector<std::string>{"SonstigeDetails"});
+    EXPECT_EQ(Text("SonstigeDetails/txtName"), "Gasnotruf 2");
+    EXPECT_EQ(Text("SonstigeDetails/txtTelefonnummerOderWebseite"), "128");
+    EXPECT_EQ(PictureName("SonstigeDetails/imgIcon"), "default_icon");
+    EXPECT_EQ(Get<Button>("SonstigeDetails/btnAnrufen").ImageColor(),
+              SonstigeDetailsController::AnrufenUsable);
+    EXPECT_EQ(Get<Button>("SonstigeDetails/btnWeb").ImageColor(), SonstigeDetailsController::WebNotUsable);
+    EXPECT_FALSE(TryTap("SonstigeDetails/btnWeb"));
+    Tap("SonstigeDetails/btnAnrufen");
     EXPECT_EQ(OpenedUrls(), std::vector<std::string>{"tel://128"});
 }
 
 TEST_F(SonstigeTest, TemplateZeroEmptiesTheFormAndAStillStoredTemplateCannotBeSavedAgain) {
-    sonstigenHinzufuegen.VorlageOnValueChanged(1);
-    EXPECT_EQ(sonstigeAdd.txtWebseite.Text(), settings.defaultSonstigeWebseiten[0]);
-    EXPECT_TRUE(sonstigeAdd.IsSaveEnabled());
-    sonstigenHinzufuegen.VorlageOnValueChanged(0);
-    EXPECT_EQ(sonstigeAdd.txtName.Text() + sonstigeAdd.txtTelefonnummer.Text() +
-                  sonstigeAdd.txtWebseite.Text(),
+    Start();
+    OpenHinzufuegen(true);
+    Choose("SonstigenHinzufuegen/dropDownVorlage", 1);
+    EXPECT_EQ(Text("SonstigenHinzufuegen/txtWebseite"), settings.defaultSonstigeWebseiten[0]);
+    EXPECT_TRUE(IsSaveEnabled(Add));
+    Choose("SonstigenHinzufuegen/dropDownVorlage", 0);
+    EXPECT_EQ(Text("SonstigenHinzufuegen/txtName") + Text("SonstigenHinzufuegen/txtTelefonnummer") +
+                  Text("SonstigenHinzufuegen/txtWebseite"),
               "");
-    EXPECT_FALSE(sonstigeAdd.IsSaveEnabled());
+    EXPECT_FALSE(IsSaveEnabled(Add));
 
     StorageController::CreateAndSaveSonstige();
-    sonstigenHinzufuegen.VorlageOnValueChanged(8);
-    EXPECT_EQ(sonstigeAdd.txtName.Text(), "Rat auf Draht");
-    EXPECT_EQ(sonstigeAdd.txtHinweis.Text(), "Name bereits vergeben");
-    EXPECT_FALSE(sonstigeAdd.IsSaveEnabled());
-    sonstigenHinzufuegen.BtnSpeichernClicked();
-    EXPECT_TRUE(Labels(sonstigeContent).empty());
-    EXPECT_EQ(sonstigeAdd.txtName.Text(), "Rat auf Draht");
-
-    sonstigenHinzufuegen.VorlageOnValueChanged(9);
-    EXPECT_EQ(sonstigeAdd.txtName.Text(), "Rat auf Draht");
+    Choose("SonstigenHinzufuegen/dropDownVorlage", 8);
+    EXPECT_EQ(Text("SonstigenHinzufuegen/txtName"), "Rat auf Draht");
+    EXPECT_EQ(Text("SonstigenHinzufuegen/txtHinweis"), "Name bereits vergeben");
+    EXPECT_FALSE(IsSaveEnabled(Add));
+    EXPECT_FALSE(TryTap("SonstigenHinzufuegen/btnSpeichern"));
+    EXPECT_TRUE(Labels(SonstigeList).empty());
+    EXPECT_EQ(Text("SonstigenHinzufuegen/txtName"), "Rat auf Draht");
 }
 
 TEST_F(SonstigeTest, SaveButtonsNeedANameAndANumberOrAWebAddress) {
+    StorageController::CreateAndSaveSonstige();
+    Start();
     struct Row {
         std::string name;
         std::string telefonnummer;
@@ -104,54 +113,68 @@ TEST_F(SonstigeTest, SaveButtonsNeedANameAndANumberOrAWebAddress) {
         {"Taxi", "1", "https://taxi.test/?a=1;b=2", false, "Bitte ohne , und ;"},
         {"Gasnotruf", "", "x", false, "Name bereits vergeben"},
     };
-    StorageController::CreateAndSaveSonstige();
-    for (auto* form : {&sonstigeAdd, &sonstigeEdit}) {
+    for (const auto* form : {Add, Edit}) {
         for (const auto& row : rows) {
-            form->Type(row.name, row.telefonnummer, row.webseite);
-            EXPECT_EQ(form->IsSaveEnabled(), row.enabled) << row.name << " " << row.webseite;
-            EXPECT_EQ(form->txtHinweis.Text(), row.hint) << row.name;
+            Fill(form, row.name, row.telefonnummer, row.webseite);
+            EXPECT_EQ(IsSaveEnabled(form), row.enabled) << form << " " << row.name << " " << row.webseite;
+            EXPECT_EQ(Text(std::string(form) + "/txtHinweis"), row.hint) << row.name;
         }
     }
 }
 
 TEST_F(SonstigeTest, WithoutANumberTheDetailsShowTheWebAddressShortenedAndOnlyBrowse) {
     struct Row {
+        std::string name;
         std::string webseite;
         std::string shown;
     };
     const std::vector<Row> rows = {
-        {"https://www.example.test/a/b", "https://www.example.te..."}, // 30 characters
-        {"https://www.example.test", "https://www.example.test"},      // exactly 24
+        {"Lang", "https://www.example.test/a/b", "https://www.example.te..."}, // 30 characters
+        {"Genau", "https://www.example.test", "https://www.example.test"},     // exactly 24
     };
     for (const auto& row : rows) {
-        EventController::FireShowSonstigeDetails(SonstigerKontakt("Web", "", row.webseite));
-        EXPECT_EQ(sonstigerTelefonnummerOderWebseite.Text(), row.shown);
-        EXPECT_FALSE(btnAnrufen.IsInteractable());
-        EXPECT_EQ(btnAnrufen.ImageColor(), SonstigeDetailsController::AnrufenNotUsable);
-        EXPECT_TRUE(btnWeb.IsInteractable());
-        EXPECT_EQ(btnWeb.ImageColor(), SonstigeDetailsController::WebUsable);
-        sonstigeDetails.Anrufen();
-        sonstigeDetails.Browse();
-        EXPECT_EQ(OpenedUrls().back(), row.webseite);
+        const SonstigerKontakt web(row.name, "", row.webseite);
+        ASSERT_TRUE(StorageController::Save(&web));
     }
-    EXPECT_EQ(OpenedUrls().size(), rows.size());
+    const SonstigerKontakt beides("Beides", "1", "https://beides.test");
+    ASSERT_TRUE(StorageController::Save(&beides));
+    Start();
+
+    std::vector<std::string> opened;
+    for (const auto& row : rows) {
+        OpenEntry(SonstigeList, row.name);
+        EXPECT_EQ(Text("SonstigeDetails/txtTelefonnummerOderWebseite"), row.shown);
+        EXPECT_EQ(Get<Button>("SonstigeDetails/btnAnrufen").ImageColor(),
+                  SonstigeDetailsController::AnrufenNotUsable);
+        EXPECT_EQ(Get<Button>("SonstigeDetails/btnWeb").ImageColor(), SonstigeDetailsController::WebUsable);
+        EXPECT_FALSE(TryTap("SonstigeDetails/btnAnrufen"));
+        Tap("SonstigeDetails/btnWeb");
+        opened.push_back(row.webseite);
+        EXPECT_EQ(OpenedUrls(), opened) << row.name;
+        Tap("SonstigeDetails/btnSchliessen");
+    }
 
     // The next record sets both buttons anew.
-    EventController::FireShowSonstigeDetails(SonstigerKontakt("Beides", "1", "https://beides.test"));
-    EXPECT_EQ(sonstigerTelefonnummerOderWebseite.Text(), "1");
-    EXPECT_TRUE(btnAnrufen.IsInteractable());
-    EXPECT_EQ(btnAnrufen.ImageColor(), SonstigeDetailsController::AnrufenUsable);
-    EXPECT_TRUE(btnWeb.IsInteractable());
+    OpenEntry(SonstigeList, "Beides");
+    EXPECT_EQ(Text("SonstigeDetails/txtTelefonnummerOderWebseite"), "1");
+    EXPECT_EQ(Get<Button>("SonstigeDetails/btnAnrufen").ImageColor(),
+              SonstigeDetailsController::AnrufenUsable);
+    Tap("SonstigeDetails/btnAnrufen");
+    Tap("SonstigeDetails/btnWeb");
+    opened.insert(opened.end(), {"tel://1", "https://beides.test"});
+    EXPECT_EQ(OpenedUrls(), opened);
 }
 
 TEST_F(SonstigeTest, DeletingTheLastSonstigerShowsTheEmptyLabel) {
     const SonstigerKontakt taxi("Taxi", "1", "");
     ASSERT_TRUE(StorageController::Save(&taxi));
-    BuildListsFromStore();
-    Entry(sonstigeContent, 0).Click();
-    sonstigeDetails.Loeschen();
-    EXPECT_EQ(sonstigeContent.ChildCount(), 0U);
-    EXPECT_TRUE(txtKeineSonstigen.IsActive());
+    Start();
+    EXPECT_FALSE(IsActive("Main/txtKeineSonstigen"));
+    OpenEntry(SonstigeList, "Taxi");
+    Tap("SonstigeDetails/btnLoeschen");
+    EXPECT_EQ(ShownPanels(), std::vector<std::string>{"Main"});
+    EXPECT_EQ(Get(SonstigeList).ChildCount(), 0U);
+    EXPECT_TRUE(IsActive("Main/txtKeineSonstigen"));
     EXPECT_FALSE(store.HasKey("Taxi"));
 }
 
@@ -161,40 +184,44 @@ TEST_F(SonstigeTest, RenamingChangesOnlyThatEntryAndChoosesThePictureOfTheNewNam
     StorageController::DeleteSonstiger(gasnotruf);
     const SonstigerKontakt eigener("Eigener", "1", "");
     ASSERT_TRUE(StorageController::Save(&eigener));
-    BuildListsFromStore();
+    Start();
 
-    const auto rename = [this](std::size_t index, const std::string& newName) {
-        Entry(sonstigeContent, index).Click();
-        sonstigenBearbeiten.SonstigenBearbeitenClicked(sonstigerName);
-        sonstigeEdit.txtName.SetText(newName);
-        sonstigeEdit.btnSpeichern.Click();
+    const auto rename = [this](const std::string& name, const std::string& newName) {
+        OpenEntry(SonstigeList, name);
+        Tap("SonstigeDetails/btnBearbeiten");
+        EXPECT_EQ(Text("SonstigenBearbeiten/txtName"), name);
+        Type("SonstigenBearbeiten/txtName", newName);
+        Tap("SonstigenBearbeiten/btnSpeichern");
+        EXPECT_EQ(ShownPanels(), std::vector<std::string>{"Main"});
     };
-    rename(2, "Hütte");
-    rename(7, "Gasnotruf");
+    rename("Bergrettung", "Hütte");
+    rename("Eigener", "Gasnotruf");
 
-    EXPECT_EQ(Labels(sonstigeContent),
+    EXPECT_EQ(Labels(SonstigeList),
               (std::vector<std::string>{"Apotheke", "Ärztenotdienst", "Hütte", "ARBÖ", "ÖAMTC",
                                         "Vergiftungszentrale", "Rat auf Draht", "Gasnotruf"}));
-    EXPECT_EQ(ObjectNames(sonstigeContent), Labels(sonstigeContent));
-    EXPECT_EQ(ListEntryImage(Entry(sonstigeContent, 2))->GetPicture(), pictures.defaultPicture);
-    EXPECT_EQ(ListEntryImage(Entry(sonstigeContent, 7))->GetPicture(), pictures.gasnotruf);
+    EXPECT_EQ(ObjectNames(SonstigeList), Labels(SonstigeList));
+    EXPECT_EQ(EntryPicture(SonstigeList, 2)->name, "default_icon");
+    EXPECT_EQ(EntryPicture(SonstigeList, 7)->name, "gasnotruf_icon");
     EXPECT_EQ(store.GetString("Hütte"), "Hütte;140;" + settings.defaultSonstigeWebseiten[2]);
-    Entry(sonstigeContent, 0).Click();
-    EXPECT_EQ(sonstigerName.Text(), "Apotheke");
-    EXPECT_EQ(sonstigerIcon.GetPicture(), pictures.apotheke);
+    OpenEntry(SonstigeList, "Apotheke");
+    EXPECT_EQ(Text("SonstigeDetails/txtName"), "Apotheke");
+    EXPECT_EQ(PictureName("SonstigeDetails/imgIcon"), "apotheke_icon");
 }
 
 TEST_F(SonstigeTest, AnEditWithoutAStoredRecordUpdatesNothing) {
     const SonstigerKontakt taxi("Taxi", "1", "");
     ASSERT_TRUE(StorageController::Save(&taxi));
-    BuildListsFromStore();
+    Start();
     const auto before = store.Entries();
-    TextLabel unknown{"txtName", "Unbekannt"};
-    sonstigenBearbeiten.SonstigenBearbeitenClicked(unknown);
-    sonstigeEdit.Type("Taxi 2", "2", "");
-    sonstigeEdit.btnSpeichern.Click();
+    // Details that name a record no longer stored.
+    OpenEntry(SonstigeList, "Taxi");
+    Get<TextLabel>("SonstigeDetails/txtName").SetText("Unbekannt");
+    Tap("SonstigeDetails/btnBearbeiten");
+    Fill(Edit, "Taxi 2", "2", "");
+    TryTap("SonstigenBearbeiten/btnSpeichern");
     EXPECT_EQ(store.Entries(), before);
-    EXPECT_EQ(Labels(sonstigeContent), std::vector<std::string>{"Taxi"});
+    EXPECT_EQ(Labels(SonstigeList), std::vector<std::string>{"Taxi"});
 }
 
 } // namespace

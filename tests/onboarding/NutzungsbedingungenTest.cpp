@@ -1,64 +1,63 @@
-#include "OnboardingFixture.h"
-#include "onboarding/NutzungsbedingungenController.h"
-
-#include <cstdint>
+#include "shell/MainScreenFixture.h"
 
 namespace {
 
-class NutzungsbedingungenTest : public OnboardingTest {
+// A first start: the terms are not accepted yet.
+class NutzungsbedingungenTest : public MainScreenFixture {
 protected:
     NutzungsbedingungenTest() {
-        terms.btnFortfahren = &btnFortfahren;
-        terms.txtFortfahren = &txtFortfahren;
-        terms.animatorPnlRegionAuswaehlen = &regionPanel;
-        terms.animatorPnlNutzungsbedingungen = &termsPanel;
-        // As the screen binds the toggle and sets the first state.
-        accept.OnValueChanged().Add([this](bool value) { terms.AcceptOnValueChanged(value); });
-        terms.AcceptOnValueChanged(accept.IsOn());
+        store.DeleteKey(StoredKeys::Nutzungsbedingungen);
+        Start();
     }
 
     bool IsContinueEnabled() const {
-        const bool enabled = btnFortfahren.IsInteractable();
-        const auto alpha = static_cast<std::uint8_t>(enabled ? 255 : 50);
-        EXPECT_EQ(txtFortfahren.TextColor(), (Color{50, 50, 50, alpha}));
-        return enabled;
+        return IsEnabled("Nutzungsbedingungen/btnFortfahren", "Nutzungsbedingungen/txtFortfahren");
     }
-
-    Toggle accept{"togAkzeptieren"};
-    Button btnFortfahren{"btnFortfahren"};
-    TextLabel txtFortfahren{"txtFortfahren", "Fortfahren"};
-    Panel termsPanel{"Nutzungsbedingungen", PanelAnimators::ShowHide(true)};
-    Panel regionPanel{"RegionAuswaehlen", PanelAnimators::ShowHide()};
-    NutzungsbedingungenController terms{view};
 };
 
 TEST_F(NutzungsbedingungenTest, ContinueFollowsTheAcceptToggle) {
+    EXPECT_EQ(ShownPanels(), std::vector<std::string>{"Nutzungsbedingungen"});
     EXPECT_FALSE(IsContinueEnabled());
-    accept.SetIsOn(true);
+    Switch("Nutzungsbedingungen/togAkzeptieren", true);
     EXPECT_TRUE(IsContinueEnabled());
-    accept.SetIsOn(false);
+    Switch("Nutzungsbedingungen/togAkzeptieren", false);
     EXPECT_FALSE(IsContinueEnabled());
 }
 
-TEST_F(NutzungsbedingungenTest, ContinueWhileOffDoesNothingAndOnceOnRecordsTheAcceptance) {
-    terms.BtnFortfahrenClicked();
-    EXPECT_FALSE(store.HasKey("Nutzungsbedingungen"));
-    EXPECT_EQ(termsPanel.State(), "Shown");
-    EXPECT_EQ(regionPanel.State(), "Hidden");
+TEST_F(NutzungsbedingungenTest, ContinueWhileOffDoesNothingAndOnceOnRecordsTheAcceptanceAndLeadsToTheRegion) {
+    EXPECT_FALSE(TryTap("Nutzungsbedingungen/btnFortfahren"));
+    EXPECT_FALSE(store.HasKey(StoredKeys::Nutzungsbedingungen));
+    EXPECT_EQ(ShownPanels(), std::vector<std::string>{"Nutzungsbedingungen"});
 
-    accept.SetIsOn(true);
-    terms.BtnFortfahrenClicked();
-    EXPECT_EQ(store.GetInt("Nutzungsbedingungen", 0), 1);
-    EXPECT_EQ(termsPanel.State(), "Hidden");
-    EXPECT_EQ(regionPanel.State(), "Shown");
+    Switch("Nutzungsbedingungen/togAkzeptieren", true);
+    Tap("Nutzungsbedingungen/btnFortfahren");
+    EXPECT_EQ(store.GetInt(StoredKeys::Nutzungsbedingungen, 0), 1);
+    EXPECT_EQ(ShownPanels(), std::vector<std::string>{"RegionAuswaehlen"});
+    // The banner area comes in already, so it is there with the main screen.
+    EXPECT_EQ(State("Main/animatorPnlAds"), "Shown");
     EXPECT_FALSE(platform.lifecycle.HasQuit());
+
+    Tap("RegionAuswaehlen/btnSpeichern");
+    EXPECT_EQ(ShownPanels(), std::vector<std::string>{"Main"});
+}
+
+TEST_F(NutzungsbedingungenTest, TheBackKeyFromTheRegionLeadsToTheMainScreenAndFromTheTermsAway) {
+    PressBack();
+    EXPECT_EQ(platform.lifecycle.BackgroundCount(), 1);
+    EXPECT_EQ(ShownPanels(), std::vector<std::string>{"Nutzungsbedingungen"});
+
+    Switch("Nutzungsbedingungen/togAkzeptieren", true);
+    Tap("Nutzungsbedingungen/btnFortfahren");
+    PressBack();
+    EXPECT_EQ(ShownPanels(), std::vector<std::string>{"Main"});
+    EXPECT_EQ(platform.lifecycle.BackgroundCount(), 1);
 }
 
 TEST_F(NutzungsbedingungenTest, CancelEndsTheAppWithoutAccepting) {
-    accept.SetIsOn(true);
-    terms.BtnAbbrechenClicked();
+    Switch("Nutzungsbedingungen/togAkzeptieren", true);
+    Tap("Nutzungsbedingungen/btnAbbrechen");
     EXPECT_TRUE(platform.lifecycle.HasQuit());
-    EXPECT_FALSE(store.HasKey("Nutzungsbedingungen"));
+    EXPECT_FALSE(store.HasKey(StoredKeys::Nutzungsbedingungen));
 }
 
 } // namespace

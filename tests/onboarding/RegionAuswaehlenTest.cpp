@@ -1,5 +1,4 @@
-#include "OnboardingFixture.h"
-#include "onboarding/RegionAuswaehlenController.h"
+#include "shell/MainScreenFixture.h"
 
 #include <ostream>
 #include <string>
@@ -17,107 +16,119 @@ struct RegionEvents {
     void Updated() { ++updated; }
 };
 
-// The region panel after a first start: the built-in regions stored and "5" selected.
-class RegionAuswaehlenTest : public OnboardingTest {
+// The region panel of the real screen after a first start: the built-in regions stored and "5"
+// selected. Each test starts the screen offline once it has set up the store.
+class RegionAuswaehlenTest : public MainScreenFixture {
 protected:
     RegionAuswaehlenTest() {
+        store.SetInt(StoredKeys::IsFirstStart, 1);
         StorageController::SetupFirstStartIfNeccessary();
-        chooser.dropDownRegionen = &dropDown;
-        // As the screen binds the drop-down list.
-        dropDown.OnValueChanged().Add([this](int value) { chooser.RegionOnValueChanged(value); });
         EventController::RegionUpdated.Subscribe(RegionUpdatedEventHandler(&events, &RegionEvents::Updated));
-        chooser.attach();
     }
 
-    void Choose(int option) {
-        dropDown.SetValue(option);
-        chooser.BtnSpeichernClicked();
+    // The menu's region button, an option and save, and the time the answers need.
+    void ChooseAndSave(int option) {
+        Tap("Main/btnRegionAuswaehlen");
+        Choose("RegionAuswaehlen/dropDownRegionen", option);
+        Tap("RegionAuswaehlen/btnSpeichern");
         platform.clock.advance(1);
     }
     void SetOnline(bool online) {
         platform.reachability.Set(online ? Reachability::ReachableViaLocalAreaNetwork
                                          : Reachability::NotReachable);
     }
-    std::vector<std::string> Paths() const {
-        std::vector<std::string> paths;
+    // The requests of the region count; a saved region also fetches its banners.
+    std::vector<RecordedRequest> CountRequests() const {
+        std::vector<RecordedRequest> requests;
         for (const auto& request : platform.http.Requests())
+            if (request.path == RegionAmountsPath || request.path == UpdateRegionAmountsPath)
+                requests.push_back(request);
+        return requests;
+    }
+    std::vector<std::string> CountPaths() const {
+        std::vector<std::string> paths;
+        for (const auto& request : CountRequests())
             paths.push_back(request.path);
         return paths;
     }
     Form Credentials() const { return {{"username", "kavelin"}, {"password", "pw-from-settings"}}; }
+    const std::vector<std::string>& Options() const {
+        return Get<DropDown>("RegionAuswaehlen/dropDownRegionen").Options();
+    }
+    int Value() const { return Get<DropDown>("RegionAuswaehlen/dropDownRegionen").Value(); }
 
-    DropDown dropDown{"dropDownRegionen"};
     RegionEvents events;
-    RegionAuswaehlenController chooser{view, settings};
 };
 
-TEST_F(RegionAuswaehlenTest, EitherEventFillsTheListWithTheStoredRegionsOnTheFirstOne) {
-    EXPECT_FALSE(chooser.regionId);
-    EventController::FireOfflineOrNoUpdate();
-    ASSERT_EQ(dropDown.Options().size(), 13U);
-    EXPECT_EQ(dropDown.Options().front(), "Gmunden und Kirchdorf (Bezirke)");
-    EXPECT_EQ(dropDown.Options().back(), "Wels und Wels-Land");
-    EXPECT_EQ(chooser.regionId, "5");
-    EXPECT_EQ(chooser.selectedRegion->Id, "5");
+TEST_F(RegionAuswaehlenTest, StartUpFillsTheListWithTheStoredRegionsAndALaterListShowsItsFirst) {
+    Start();
+    ASSERT_EQ(Options().size(), 13U);
+    EXPECT_EQ(Options().front(), "Gmunden und Kirchdorf (Bezirke)");
+    EXPECT_EQ(Options().back(), "Wels und Wels-Land");
+    EXPECT_EQ(Value(), 0);
 
-    // A later list from the server: the first of its regions, in view too.
-    dropDown.SetValue(Pongau);
+    // A list from the server while the user is choosing: its first region is in view, and a save
+    // stores what the user sees.
+    Tap("Main/btnRegionAuswaehlen");
+    Choose("RegionAuswaehlen/dropDownRegionen", Pongau);
     StorageController::CreateRegionen("20,Neustadt;1,Stadt Salzburg und angrenzende Gemeinden");
     StorageController::SetRegion("1");
     EventController::FireDownloadRegionenFinished();
-    EXPECT_EQ(dropDown.Options(),
-              (std::vector<std::string>{"Neustadt", "Stadt Salzburg und angrenzende Gemeinden"}));
-    EXPECT_EQ(dropDown.Value(), 0);
-    EXPECT_EQ(chooser.regionId, "20");
-    EXPECT_EQ(chooser.selectedRegion->Id, "1");
+    EXPECT_EQ(Options(), (std::vector<std::string>{"Neustadt", "Stadt Salzburg und angrenzende Gemeinden"}));
+    EXPECT_EQ(Value(), 0);
+    Tap("RegionAuswaehlen/btnSpeichern");
+    EXPECT_EQ(store.GetString(StoredKeys::Region), "20");
+    EXPECT_EQ(events.updated, 1);
 }
 
-TEST_F(RegionAuswaehlenTest, SetRegionShowsTheStoredRegionAndSavingItChangesNothing) {
+TEST_F(RegionAuswaehlenTest, TheMenuShowsTheStoredRegionAndSavingItChangesNothing) {
+    Start();
     StorageController::SetRegion("1");
-    EventController::FireOfflineOrNoUpdate();
-    chooser.SetRegion();
-    EXPECT_EQ(dropDown.Value(), 9);
-    EXPECT_EQ(chooser.regionId, "1");
+    Tap("Main/btnRegionAuswaehlen");
+    EXPECT_EQ(ShownPanels(), std::vector<std::string>{"RegionAuswaehlen"});
+    EXPECT_EQ(Value(), 9);
 
-    chooser.BtnSpeichernClicked();
+    SetOnline(true);
+    Tap("RegionAuswaehlen/btnSpeichern");
     platform.clock.advance(1);
+    EXPECT_EQ(ShownPanels(), std::vector<std::string>{"Main"});
     EXPECT_EQ(events.updated, 0);
     EXPECT_TRUE(platform.http.Requests().empty());
-    EXPECT_EQ(store.GetString("Region"), "1");
+    EXPECT_EQ(store.GetString(StoredKeys::Region), "1");
 }
 
 TEST_F(RegionAuswaehlenTest, WithoutAStoredRegionNothingIsFilledOrSaved) {
     StorageController::SetRegion("99");
-    EventController::FireOfflineOrNoUpdate();
-    chooser.SetRegion();
-    EXPECT_TRUE(dropDown.Options().empty());
-    EXPECT_FALSE(chooser.regionId);
-    chooser.BtnSpeichernClicked();
-    EXPECT_EQ(store.GetString("Region"), "99");
+    Start();
+    Tap("Main/btnRegionAuswaehlen");
+    EXPECT_TRUE(Options().empty());
+    Tap("RegionAuswaehlen/btnSpeichern");
+    EXPECT_EQ(store.GetString(StoredKeys::Region), "99");
     EXPECT_EQ(events.updated, 0);
 }
 
 TEST_F(RegionAuswaehlenTest, TheFirstSavedChangeIsCountedOnceOnTheServer) {
     platform.http.Answer(RegionAmountsPath, "Pongau,2;Kufstein,4,extra;");
     platform.http.Answer(UpdateRegionAmountsPath, "");
-    EventController::FireOfflineOrNoUpdate();
+    Start();
+    SetOnline(true);
 
-    Choose(Kufstein);
-    EXPECT_EQ(store.GetString("Region"), "13");
+    ChooseAndSave(Kufstein);
+    EXPECT_EQ(store.GetString(StoredKeys::Region), "13");
     EXPECT_EQ(events.updated, 1);
-    const auto& requests = platform.http.Requests();
+    const auto requests = CountRequests();
     ASSERT_EQ(requests.size(), 2U);
     EXPECT_EQ(requests[0], (RecordedRequest{"POST", RegionAmountsPath, Credentials()}));
     auto counted = Credentials();
     counted.push_back({"action", "Pongau,2;Kufstein,5"});
     EXPECT_EQ(requests[1], (RecordedRequest{"POST", UpdateRegionAmountsPath, counted}));
-    EXPECT_EQ(store.GetInt("IsRegionUploaded", 0), 1);
+    EXPECT_EQ(store.GetInt(StoredKeys::IsRegionUploaded, 0), 1);
 
     // Later changes are saved and announced, not counted.
-    Choose(Pongau);
-    EXPECT_EQ(store.GetString("Region"), "7");
+    ChooseAndSave(Pongau);
+    EXPECT_EQ(store.GetString(StoredKeys::Region), "7");
     EXPECT_EQ(events.updated, 2);
-    EXPECT_EQ(platform.http.Requests().size(), 2U);
+    EXPECT_EQ(CountRequests().size(), 2U);
 }
 
 struct UncountedCase {
@@ -140,24 +151,24 @@ TEST_P(UncountedRegionTest, IsSavedAndCountedWithTheNextChange) {
     platform.http.Answer(UpdateRegionAmountsPath, "");
     if (!param.failingPath.empty())
         platform.http.Fail(param.failingPath, "Connection refused");
+    Start();
     SetOnline(param.online);
-    EventController::FireOfflineOrNoUpdate();
 
-    Choose(Kufstein);
-    EXPECT_EQ(store.GetString("Region"), "13");
+    ChooseAndSave(Kufstein);
+    EXPECT_EQ(store.GetString(StoredKeys::Region), "13");
     EXPECT_EQ(events.updated, 1);
-    EXPECT_EQ(Paths(), param.pathsOfTheFirstSave);
-    EXPECT_EQ(store.GetInt("IsRegionUploaded", 0), 0);
+    EXPECT_EQ(CountPaths(), param.pathsOfTheFirstSave);
+    EXPECT_EQ(store.GetInt(StoredKeys::IsRegionUploaded, 0), 0);
 
     SetOnline(true);
     if (!param.failingPath.empty())
         platform.http.ClearProgram(param.failingPath);
     platform.http.Answer(RegionAmountsPath, "Kufstein,4");
     platform.http.Answer(UpdateRegionAmountsPath, "");
-    Choose(Pongau);
-    ASSERT_FALSE(platform.http.Requests().empty());
-    EXPECT_EQ(platform.http.Requests().back().form.back(), (FormField{"action", "Kufstein,4;Pongau,1"}));
-    EXPECT_EQ(store.GetInt("IsRegionUploaded", 0), 1);
+    ChooseAndSave(Pongau);
+    ASSERT_FALSE(CountRequests().empty());
+    EXPECT_EQ(CountRequests().back().form.back(), (FormField{"action", "Kufstein,4;Pongau,1"}));
+    EXPECT_EQ(store.GetInt(StoredKeys::IsRegionUploaded, 0), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -172,11 +183,12 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(RegionAuswaehlenTest, ACountThatIsNoNumberIsNotPosted) {
     platform.http.Answer(RegionAmountsPath, "Kufstein,viele;Pongau,2");
-    EventController::FireOfflineOrNoUpdate();
-    Choose(Kufstein);
-    EXPECT_EQ(Paths(), std::vector<std::string>{RegionAmountsPath});
-    EXPECT_EQ(store.GetInt("IsRegionUploaded", 0), 0);
-    EXPECT_EQ(store.GetString("Region"), "13");
+    Start();
+    SetOnline(true);
+    ChooseAndSave(Kufstein);
+    EXPECT_EQ(CountPaths(), std::vector<std::string>{RegionAmountsPath});
+    EXPECT_EQ(store.GetInt(StoredKeys::IsRegionUploaded, 0), 0);
+    EXPECT_EQ(store.GetString(StoredKeys::Region), "13");
 }
 
 } // namespace

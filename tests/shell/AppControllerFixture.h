@@ -1,77 +1,67 @@
 #pragma once
 
-#include "contacts/ContactScreenFixture.h"
+#include "ads/AdController.h"
+#include "contacts/AngehoerigenHinzufuegenController.h"
+#include "contacts/DetailsController.h"
+#include "contacts/SonstigenHinzufuegenController.h"
+#include "events/EventController.h"
+#include "platform/sim/SimPlatform.h"
+#include "platform/sqlite/SqliteKeyValueStore.h"
 #include "screen/KavelinBanner.h"
+#include "settings/Settings.h"
 #include "shell/AppController.h"
+#include "shell/StartupEvents.h"
+#include "storage/StorageController.h"
 
+#include <gtest/gtest.h>
 #include <memory>
 #include <string>
 #include <vector>
 
-// The events start-up announces, in the order they came.
-struct StartupEvents {
-    std::vector<std::string> fired;
-
-    void Offline() { fired.push_back("OfflineOrNoUpdate"); }
-    void Regionen() { fired.push_back("DownloadRegionenFinished"); }
-    void Inserenten() { fired.push_back("DownloadInserentenFinished"); }
-    void Werbebanner(const Inserent& inserent) {
-        fired.push_back("DownloadWerbebannerFinished " + inserent.Name);
-    }
-    void Profil(const Profil&) { fired.push_back("ProfileUpdated"); }
-    void Krankheiten() { fired.push_back("KrankheitenUpdated"); }
-    void Allergien() { fired.push_back("AllergienUpdated"); }
-    void Medikamente() { fired.push_back("MedikamenteUpdated"); }
-};
-
-class AppControllerTest : public ContactScreenTest {
+// The main screen's controller alone, for its exchange with the content server: the tests call its
+// server steps one by one and start a second controller on the same store, and the screen hands out
+// none of its controllers. The two lists it fills at start-up are just enough to take the stored records.
+class AppControllerTest : public testing::Test {
 protected:
     AppControllerTest() {
+        EventController::Reset();
+        StorageController::Configure(store, platform.dataDirectory, settings);
+        for (auto* list : {&angehoerigeList, &sonstigeList}) {
+            list->content = std::make_unique<Node>("content");
+            list->txtKeine = std::make_unique<TextLabel>("txtKeine");
+        }
+        angehoerigenHinzufuegen.animatorPnlMain = &pnlMain;
+        angehoerigenHinzufuegen.animatorPnlAngehoerigerDetails = &pnlDetails;
+        angehoerigenHinzufuegen.listEntryTemplate = &listEntryTemplate;
+        angehoerigenHinzufuegen.transformAngehoerigeContent = angehoerigeList.content.get();
+        angehoerigenHinzufuegen.txtKeineAngehoerigen = angehoerigeList.txtKeine.get();
+        angehoerigenHinzufuegen.detailsController = &detailsController;
+        angehoerigenHinzufuegen.adController = &adController;
+        sonstigenHinzufuegen.animatorPnlMain = &pnlMain;
+        sonstigenHinzufuegen.animatorPnlSonstigerDetails = &pnlDetails;
+        sonstigenHinzufuegen.listEntryTemplate = &listEntryTemplate;
+        sonstigenHinzufuegen.transformSonstigeContent = sonstigeList.content.get();
+        sonstigenHinzufuegen.txtKeineSonstigen = sonstigeList.txtKeine.get();
+        sonstigenHinzufuegen.detailsController = &detailsController;
+        sonstigenHinzufuegen.adController = &adController;
+
         app.animatorPnlMain = &pnlMain;
         app.animatorPnlAds = &pnlAds;
         app.animatorPnlNutzungsbedinungen = &pnlNutzungsbedingungen;
-        app.animatorImgList = &imgList;
-        app.animatorPnlSlideContainer = &slideContainer;
-        app.animatorTxtNotrufe = &txtNotrufe;
-        app.animatorTxtAngehoerige = &txtAngehoerige;
-        app.animatorTxtSonstige = &txtSonstige;
         app.angehoerigeHinzufuegenController = &angehoerigenHinzufuegen;
         app.sonstigerHinzufuegenController = &sonstigenHinzufuegen;
         app.spriteKavelin = std::make_shared<const Picture>(KavelinBanner());
         app.txtGespeicherteDatenBeschaedigt = &txtGespeicherteDatenBeschaedigt;
-
-        EventController::OfflineOrNoUpdate.Subscribe(
-            OfflineOrNoUpdateEventHandler(&events, &StartupEvents::Offline));
-        EventController::DownloadRegionenFinished.Subscribe(
-            DownloadRegionenFinishedEventHandler(&events, &StartupEvents::Regionen));
-        EventController::DownloadInserentenFinished.Subscribe(
-            DownloadInserentenFinishedEventHandler(&events, &StartupEvents::Inserenten));
-        EventController::DownloadWerbebannerFinished.Subscribe(
-            DownloadWerbebannerFinishedEventHandler(&events, &StartupEvents::Werbebanner));
-        EventController::ProfileUpdated.Subscribe(ProfilUpdatedEventHandler(&events, &StartupEvents::Profil));
-        EventController::KrankheitenUpdated.Subscribe(
-            KrankheitenUpdatedEventHandler(&events, &StartupEvents::Krankheiten));
-        EventController::AllergienUpdated.Subscribe(
-            AllergienUpdatedEventHandler(&events, &StartupEvents::Allergien));
-        EventController::MedikamenteUpdated.Subscribe(
-            MedikamenteUpdatedEventHandler(&events, &StartupEvents::Medikamente));
+        events.Subscribe();
+    }
+    ~AppControllerTest() override {
+        EventController::Reset();
+        StorageController::Reset();
     }
 
     void StartApp() {
         app.attach();
         app.activate();
-    }
-
-    // One frame with the first touch in `phase` at (x, y), after `seconds` of virtual time.
-    void TouchFrame(double seconds, TouchPhase phase, float x, float y) {
-        platform.clock.advance(seconds);
-        platform.input.SetTouches({{phase, x, y}});
-        app.tick();
-        platform.input.EndFrame();
-    }
-    void Swipe(float x0, float y0, float x1, float y1, double seconds) {
-        TouchFrame(0.5, TouchPhase::Began, x0, y0);
-        TouchFrame(seconds, TouchPhase::Ended, x1, y1);
     }
     std::vector<std::string> InfoLines() const {
         std::vector<std::string> lines;
@@ -80,15 +70,28 @@ protected:
         return lines;
     }
 
+    struct List {
+        std::unique_ptr<Node> content;
+        std::unique_ptr<TextLabel> txtKeine;
+    };
+
+    SimPlatform platform;
+    SqliteKeyValueStore store{platform.dataDirectory.Path() + "/store.sqlite", platform.log};
+    Platform view = platform.Bind(store);
+    Settings settings;
+
     Panel pnlMain{"Main", PanelAnimators::ShowHide()};
     Panel pnlAds{"Ads", PanelAnimators::ShowHide()};
     Panel pnlNutzungsbedingungen{"Nutzungsbedingungen", PanelAnimators::ShowHide()};
-    Panel imgList{"imgList", PanelAnimators::ListSlide()};
-    Panel slideContainer{"pnlSlideContainer", PanelAnimators::ListSlide()};
-    Panel txtNotrufe{"txtNotrufe", PanelAnimators::SelectUnselect(true)};
-    Panel txtAngehoerige{"txtAngehoerige", PanelAnimators::SelectUnselect()};
-    Panel txtSonstige{"txtSonstige", PanelAnimators::SelectUnselect()};
+    Panel pnlDetails{"Details", PanelAnimators::ShowHide()};
     TextLabel txtGespeicherteDatenBeschaedigt{"txtGespeicherteDatenBeschaedigt"};
+    EntryTemplate listEntryTemplate;
+    List angehoerigeList;
+    List sonstigeList;
+    AdController adController{view};
+    DetailsController detailsController;
+    AngehoerigenHinzufuegenController angehoerigenHinzufuegen;
+    SonstigenHinzufuegenController sonstigenHinzufuegen;
     StartupEvents events;
     AppController app{view, settings};
 };

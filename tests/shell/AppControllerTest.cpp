@@ -1,14 +1,39 @@
 #include "shell/AppController.h"
 
-#include "shell/AppControllerFixture.h"
+#include "shell/MainScreenFixture.h"
+#include "shell/StartupEvents.h"
 
+#include <array>
 #include <cmath>
 
 namespace {
 
 using Lists = Enums::ListStates;
 
-TEST_F(AppControllerTest, SwipesSwitchOneStepOnlyWhenLongerFlatterAndFasterThanTheThresholds) {
+// The main screen's start-up and its switch between the three lists.
+class AppControllerOnScreenTest : public MainScreenFixture {
+protected:
+    // One frame with the first touch in `phase` at (x, y), after `seconds` of virtual time.
+    void TouchFrame(double seconds, TouchPhase phase, float x, float y) {
+        platform.clock.advance(seconds);
+        platform.input.SetTouches({{phase, x, y}});
+        Frame();
+    }
+    void Swipe(float x0, float y0, float x1, float y1, double seconds) {
+        TouchFrame(0.5, TouchPhase::Began, x0, y0);
+        TouchFrame(seconds, TouchPhase::Ended, x1, y1);
+    }
+    // A list's name, as its title button and the slide container's state spell it.
+    static std::string ListName(Lists list) {
+        static constexpr std::array<const char*, 3> names = {"Notrufe", "Angehoerige", "Sonstige"};
+        return names[static_cast<std::size_t>(list)];
+    }
+    void ShowList(Lists list) { Tap("Main/btn" + ListName(list)); }
+
+    StartupEvents events;
+};
+
+TEST_F(AppControllerOnScreenTest, SwipesSwitchOneStepOnlyWhenLongerFlatterAndFasterThanTheThresholds) {
     // The offset whose angle comes out as exactly 20 degrees, as the gesture computes it.
     float y20 = 400 * std::tan(20 / 57.295776F);
     while (std::abs(std::atan(y20 / 400)) * 57.295776F < 20)
@@ -42,99 +67,105 @@ TEST_F(AppControllerTest, SwipesSwitchOneStepOnlyWhenLongerFlatterAndFasterThanT
         {"right from Notrufe", Lists::NOTRUFE, 400, 0, 0.25, Lists::NOTRUFE},
         {"straight down", Lists::ANGEHOERIGE, 0, 900, 0.125, Lists::ANGEHOERIGE},
     };
+    Start();
+    const auto logged = platform.log.Lines().size();
     for (const auto& row : rows) {
-        app.UpdateListState(row.from);
+        // Tapped only for a change: a tap on the list in view leaves its slide trigger set, and the
+        // next switch takes it.
+        if (AppController::listState != row.from)
+            ShowList(row.from);
         Swipe(500, 800, 500 + row.dx, 800 + row.dy, row.seconds);
+        EXPECT_EQ(State("Main/animatorPnlSlideContainer"), ListName(row.to)) << row.what;
+        EXPECT_EQ(State("Main/animatorTxt" + ListName(row.to)), "Selected") << row.what;
         EXPECT_EQ(AppController::listState, row.to) << row.what;
     }
     // Every swipe with a sideways part is logged, switching or not; the straight one is not.
-    EXPECT_EQ(platform.log.Lines().size(), rows.size() - 1);
-    EXPECT_EQ(InfoLines().front(), "Distance: 400 Angle: 0 Speed: 1600");
+    EXPECT_EQ(platform.log.Lines().size(), logged + rows.size() - 1);
+    EXPECT_EQ(LogLines().at(logged), "Distance: 400 Angle: 0 Speed: 1600");
 }
 
-TEST_F(AppControllerTest, SlideTriggersSelectOneListAndTakeBackWhatTheOthersLatched) {
-    app.SetSlideTriggers(true, false, false);
-    app.SetSlideTriggers(false, true, false);
-    EXPECT_EQ(imgList.State(), "Angehoerige");
-    EXPECT_EQ(slideContainer.State(), "Angehoerige");
-    EXPECT_EQ(txtNotrufe.State(), "Unselected");
-    EXPECT_EQ(txtAngehoerige.State(), "Selected");
-    EXPECT_EQ(txtSonstige.State(), "Unselected");
-    EXPECT_TRUE(imgList.Triggers().empty());
-    EXPECT_TRUE(slideContainer.Triggers().empty());
-    EXPECT_EQ(txtSonstige.Triggers(), std::vector<std::string>{"UnselectTrigger"});
-
-    app.SetSlideTriggers(false, false, true);
-    EXPECT_EQ(slideContainer.State(), "Sonstige");
-    EXPECT_EQ(txtSonstige.State(), "Selected");
-    EXPECT_EQ(txtAngehoerige.State(), "Unselected");
-    EXPECT_TRUE(txtSonstige.Triggers().empty());
-}
-
-TEST_F(AppControllerTest, ListButtonsAndTheTutorialSetTheListState) {
-    // Offline, so the log holds only the swipes.
-    platform.reachability.Set(Reachability::NotReachable);
-    StartApp();
-    app.BtnSonstigeClicked();
-    EXPECT_EQ(AppController::listState, Lists::SONSTIGE);
-    app.BtnAngehoerigeClicked();
+TEST_F(AppControllerOnScreenTest, ListButtonsSelectOneListAndTakeBackWhatTheOthersLatched) {
+    Start();
+    // The Notrufe are in view already: their trigger stays set until the next list takes it back.
+    ShowList(Lists::NOTRUFE);
+    ShowList(Lists::ANGEHOERIGE);
+    EXPECT_EQ(State("Main/animatorImgList"), "Angehoerige");
+    EXPECT_EQ(State("Main/animatorPnlSlideContainer"), "Angehoerige");
+    EXPECT_EQ(State("Main/animatorTxtNotrufe"), "Unselected");
+    EXPECT_EQ(State("Main/animatorTxtAngehoerige"), "Selected");
+    EXPECT_EQ(State("Main/animatorTxtSonstige"), "Unselected");
+    EXPECT_TRUE(Get<Panel>("Main/animatorImgList").Triggers().empty());
+    EXPECT_TRUE(Get<Panel>("Main/animatorPnlSlideContainer").Triggers().empty());
+    EXPECT_EQ(Get<Panel>("Main/animatorTxtSonstige").Triggers(), std::vector<std::string>{"UnselectTrigger"});
     EXPECT_EQ(AppController::listState, Lists::ANGEHOERIGE);
-    app.BtnNotrufeClicked();
-    EXPECT_EQ(AppController::listState, Lists::NOTRUFE);
 
+    ShowList(Lists::SONSTIGE);
+    EXPECT_EQ(State("Main/animatorPnlSlideContainer"), "Sonstige");
+    EXPECT_EQ(State("Main/animatorTxtSonstige"), "Selected");
+    EXPECT_EQ(State("Main/animatorTxtAngehoerige"), "Unselected");
+    EXPECT_TRUE(Get<Panel>("Main/animatorTxtSonstige").Triggers().empty());
+    EXPECT_EQ(AppController::listState, Lists::SONSTIGE);
+
+    ShowList(Lists::NOTRUFE);
+    EXPECT_EQ(State("Main/animatorImgList"), "Notrufe");
+    EXPECT_EQ(State("Main/animatorTxtNotrufe"), "Selected");
+    EXPECT_EQ(AppController::listState, Lists::NOTRUFE);
+}
+
+TEST_F(AppControllerOnScreenTest, WhileTheTutorialRunsSwipesAreIgnored) {
+    Start();
     EventController::FireTutorialStateChanged(true);
     const auto logged = platform.log.Lines().size();
     Swipe(500, 800, 100, 800, 0.25);
-    EXPECT_EQ(AppController::listState, Lists::NOTRUFE);
+    EXPECT_EQ(State("Main/animatorPnlSlideContainer"), "Notrufe");
     EXPECT_EQ(platform.log.Lines().size(), logged);
 
     EventController::FireTutorialStateChanged(false);
     Swipe(500, 800, 100, 800, 0.25);
+    EXPECT_EQ(State("Main/animatorPnlSlideContainer"), "Angehoerige");
     EXPECT_EQ(AppController::listState, Lists::ANGEHOERIGE);
 }
 
-TEST_F(AppControllerTest, UntilTheTermsAreAcceptedOnlyTheTermsPanelIsShown) {
+TEST_F(AppControllerOnScreenTest, UntilTheTermsAreAcceptedOnlyTheTermsPanelIsShown) {
     for (const int accepted : {0, 1}) {
-        Panel mainScreen{"Main", PanelAnimators::ShowHide()};
-        Panel ads{"Ads", PanelAnimators::ShowHide()};
-        Panel terms{"Nutzungsbedingungen", PanelAnimators::ShowHide()};
-        app.animatorPnlMain = &mainScreen;
-        app.animatorPnlAds = &ads;
-        app.animatorPnlNutzungsbedinungen = &terms;
-        store.SetInt("Nutzungsbedingungen", accepted);
-        app.activate();
-        EXPECT_EQ(mainScreen.State(), accepted ? "ShownFast" : "Hidden");
-        EXPECT_EQ(ads.State(), accepted ? "Shown" : "Hidden");
-        EXPECT_EQ(terms.State(), accepted ? "Hidden" : "Shown");
+        store.SetInt(StoredKeys::Nutzungsbedingungen, accepted);
+        Start();
+        EXPECT_EQ(ShownPanels(), std::vector<std::string>{accepted ? "Main" : "Nutzungsbedingungen"});
+        EXPECT_EQ(State("Main"), accepted ? "ShownFast" : "Hidden");
+        EXPECT_EQ(State("Main/animatorPnlAds"), accepted ? "Shown" : "Hidden");
     }
 }
 
-TEST_F(AppControllerTest, AnOfflineFirstStartSetsUpTheStoreAndFillsTheListsFromIt) {
-    platform.reachability.Set(Reachability::NotReachable);
+TEST_F(AppControllerOnScreenTest, AnOfflineFirstStartSetsUpTheStoreAndFillsTheListsFromIt) {
+    store.SetInt(StoredKeys::IsFirstStart, 1);
     const AngehoerigerKontakt mama("Mama", "1");
     ASSERT_TRUE(StorageController::Save(&mama));
-    StartApp();
+    events.Subscribe();
+    Start();
 
     EXPECT_EQ(events.fired,
               (std::vector<std::string>{"OfflineOrNoUpdate", "ProfileUpdated", "KrankheitenUpdated",
                                         "AllergienUpdated", "MedikamenteUpdated"}));
-    EXPECT_EQ(store.GetInt("IsFirstStart", 1), 0);
-    EXPECT_EQ(Labels(sonstigeContent),
+    EXPECT_EQ(store.GetInt(StoredKeys::IsFirstStart, 1), 0);
+    EXPECT_EQ(Labels("Main/transformSonstigeContent"),
               (std::vector<std::string>{"Apotheke", "Ärztenotdienst", "Bergrettung", "ARBÖ", "ÖAMTC",
                                         "Gasnotruf", "Vergiftungszentrale", "Rat auf Draht"}));
-    EXPECT_EQ(Labels(angehoerigeContent), std::vector<std::string>{"Mama"});
+    EXPECT_EQ(Labels("Main/transformAngehoerigeContent"), std::vector<std::string>{"Mama"});
     EXPECT_EQ(store.GetString("A_Keys"), "Mama");
     EXPECT_TRUE(platform.dataDirectory.Exists("Kavelin.png"));
     // Asked once for the installation count and once for the update check.
-    EXPECT_EQ(InfoLines(), (std::vector<std::string>{"Internet:False", "Internet:False"}));
+    EXPECT_EQ(LogLines(), (std::vector<std::string>{"Internet:False", "Internet:False"}));
 }
 
-TEST_F(AppControllerTest, AnOnlineStartOfACountedInstallationAsksForTheNetworkOnce) {
-    store.SetInt("IsDownloadVerified", 1);
-    StartApp();
-    EXPECT_EQ(InfoLines(), std::vector<std::string>{"Internet:True"});
+TEST_F(AppControllerOnScreenTest, AnOnlineStartOfACountedInstallationAsksForTheNetworkOnce) {
+    store.SetInt(StoredKeys::IsFirstStart, 1);
+    store.SetInt(StoredKeys::IsDownloadVerified, 1);
+    platform.reachability.Set(Reachability::ReachableViaLocalAreaNetwork);
+    events.Subscribe();
+    Start();
+    EXPECT_EQ(LogLines(), std::vector<std::string>{"Internet:True"});
     EXPECT_EQ(events.fired.front(), "ProfileUpdated");
-    EXPECT_EQ(sonstigeContent.ChildCount(), 8U);
+    EXPECT_EQ(Get("Main/transformSonstigeContent").ChildCount(), 8U);
 }
 
 } // namespace
