@@ -5,8 +5,10 @@
 #include "storage/StorageController.h"
 #include "storage/StoredKeys.h"
 
+#include <array>
 #include <cmath>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -101,9 +103,17 @@ void AppController::DetectSwipeGesture() {
 
 void AppController::SetSlideTriggers(bool isNotrufeSelected, bool isAngehoerigeSelected,
                                      bool isSonstigeSelected) {
-    SetNotrufeSlideTriggers(isNotrufeSelected);
-    SetAngehoerigeSlideTriggers(isAngehoerigeSelected);
-    SetSonstigeSlideTriggers(isSonstigeSelected);
+    // The lists that go take back their triggers before the one that comes sets its own: a trigger
+    // latched by a tap on the list already in view would otherwise follow at once and slide it back.
+    const std::array<std::pair<void (AppController::*)(bool), bool>, 3> lists = {{
+        {&AppController::SetNotrufeSlideTriggers, isNotrufeSelected},
+        {&AppController::SetAngehoerigeSlideTriggers, isAngehoerigeSelected},
+        {&AppController::SetSonstigeSlideTriggers, isSonstigeSelected},
+    }};
+    for (const bool selected : {false, true})
+        for (const auto& [setTriggers, isSelected] : lists)
+            if (isSelected == selected)
+                (this->*setTriggers)(isSelected);
 }
 
 void AppController::SetNotrufeSlideTriggers(bool isSelected) {

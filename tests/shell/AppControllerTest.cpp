@@ -70,10 +70,7 @@ TEST_F(AppControllerOnScreenTest, SwipesSwitchOneStepOnlyWhenLongerFlatterAndFas
     Start();
     const auto logged = platform.log.Lines().size();
     for (const auto& row : rows) {
-        // Tapped only for a change: a tap on the list in view leaves its slide trigger set, and the
-        // next switch takes it.
-        if (AppController::listState != row.from)
-            ShowList(row.from);
+        ShowList(row.from);
         Swipe(500, 800, 500 + row.dx, 800 + row.dy, row.seconds);
         EXPECT_EQ(State("Main/animatorPnlSlideContainer"), ListName(row.to)) << row.what;
         EXPECT_EQ(State("Main/animatorTxt" + ListName(row.to)), "Selected") << row.what;
@@ -110,6 +107,22 @@ TEST_F(AppControllerOnScreenTest, ListButtonsSelectOneListAndTakeBackWhatTheOthe
     EXPECT_EQ(State("Main/animatorImgList"), "Notrufe");
     EXPECT_EQ(State("Main/animatorTxtNotrufe"), "Selected");
     EXPECT_EQ(AppController::listState, Lists::NOTRUFE);
+}
+
+TEST_F(AppControllerOnScreenTest, ATapOnTheListInViewDoesNotPullItBackAfterTheNextSwitch) {
+    Start();
+    for (const auto& [again, next] :
+         {std::pair{Lists::ANGEHOERIGE, Lists::NOTRUFE}, std::pair{Lists::SONSTIGE, Lists::ANGEHOERIGE},
+          std::pair{Lists::SONSTIGE, Lists::NOTRUFE}}) {
+        ShowList(again);
+        ShowList(again);
+        ShowList(next);
+        EXPECT_EQ(State("Main/animatorPnlSlideContainer"), ListName(next)) << ListName(again);
+        EXPECT_EQ(State("Main/animatorImgList"), ListName(next)) << ListName(again);
+        EXPECT_EQ(State("Main/animatorTxt" + ListName(next)), "Selected") << ListName(again);
+        EXPECT_EQ(State("Main/animatorTxt" + ListName(again)), "Unselected") << ListName(again);
+        EXPECT_EQ(AppController::listState, next);
+    }
 }
 
 TEST_F(AppControllerOnScreenTest, WhileTheTutorialRunsSwipesAreIgnored) {
