@@ -1,5 +1,6 @@
 #include "contacts/WerkseinstellungenController.h"
 
+#include "contacts/SaveButtonState.h"
 #include "events/EventController.h"
 #include "storage/ProfilFields.h"
 #include "storage/StorageController.h"
@@ -16,22 +17,28 @@ void DestroyChildren(Node& content) {
 
 } // namespace
 
-void WerkseinstellungenController::BtnZuruecksetzenClicked() {
+bool WerkseinstellungenController::BtnZuruecksetzenClicked() {
+    // The store first, as one unit, then the screen: a reset the disk does not take leaves both as
+    // they were.
     StorageController::BeginUnit();
     const auto region = StorageController::LoadRegion();
     StorageController::ResetAll();
-    DeleteAngehoerige();
-    txtKeineAngehoerigen->SetActive(true);
-    DeleteSonstige();
-    DeleteProfile();
     StorageController::SetupFirstStartIfNeccessary();
     platform_.store.SetInt(StoredKeys::Nutzungsbedingungen, 1);
     // A region the new region list does not hold is never stored: the first-start region stays then.
     const auto regionen = StorageController::LoadRegionen();
     if (region && std::ranges::any_of(regionen, [&](const Region& r) { return r.Id == region->Id; }))
         StorageController::SetRegion(region->Id);
+    const bool committed = StorageController::CommitUnit();
+    SaveButtonState::ShowSaveResult(*txtSpeicherFehler, committed);
+    if (!committed)
+        return false;
+    DeleteAngehoerige();
+    txtKeineAngehoerigen->SetActive(true);
+    DeleteSonstige();
+    DeleteProfile();
     LoadSonstige();
-    StorageController::CommitUnit();
+    return true;
 }
 
 void WerkseinstellungenController::DeleteAngehoerige() {

@@ -13,13 +13,15 @@ public:
     explicit WerkseinstellungenController(Platform& platform)
         : platform_(platform) {}
 
-    // The whole reset is one unit of the store: it reaches the disk whole or not at all.
-    void BtnZuruecksetzenClicked();
+    // The whole reset is one unit of the store: it reaches the disk whole or not at all. True when it
+    // did; otherwise the screen stays as it was and txtSpeicherFehler says why.
+    bool BtnZuruecksetzenClicked();
 
     SonstigenHinzufuegenController* sonstigerHinzufuegenController = nullptr;
     Node* angehoerigeContent = nullptr;
     Node* sonstigeContent = nullptr;
     TextLabel* txtKeineAngehoerigen = nullptr;
+    TextLabel* txtSpeicherFehler = nullptr;
 
 private:
     void DeleteAngehoerige();

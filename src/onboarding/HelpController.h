@@ -44,8 +44,6 @@ public:
     void HideTutorialText();
     void HideTutorialIcon();
 
-    bool IsWeiterClickable() const { return isWeiterClickable; }
-
     AppController* appController = nullptr;
     Image* imgMenuPoints = nullptr;
     Image* imgProfil = nullptr;

@@ -16,9 +16,11 @@ void BuildWerkseinstellungen(ScreenContext& context) {
 
     auto* content = reset.Add<Node>("transformPnlWerkseinstellungen");
     reset.Add<TextLabel>(*content, "txtWerkseinstellungen", std::string(WerkseinstellungenText));
+    controller->txtSpeicherFehler = reset.Add<TextLabel>(*content, "txtSpeicherFehler");
     OnClick(reset.AddButtonWithLabel(*content, "btnZuruecksetzen", "txtZuruecksetzen", "Zurücksetzen").first,
             [nav, controller] {
-                controller->BtnZuruecksetzenClicked();
+                if (!controller->BtnZuruecksetzenClicked())
+                    return;
                 // The stored regions and advertisers are the built-in ones again: the region list
                 // refills and the banners follow.
                 EventController::FireDownloadRegionenFinished();
@@ -26,5 +28,8 @@ void BuildWerkseinstellungen(ScreenContext& context) {
                 nav->Go(ScreenNumber::Werkseinstellungen, ScreenNumber::Main);
             });
     OnClick(reset.AddButtonWithLabel(*content, "btnAbbrechen", "txtAbbrechen", "Abbrechen").first,
-            [nav] { nav->Go(ScreenNumber::Werkseinstellungen, ScreenNumber::Main); });
+            [nav, controller] {
+                controller->txtSpeicherFehler->SetText("");
+                nav->Go(ScreenNumber::Werkseinstellungen, ScreenNumber::Main);
+            });
 }

@@ -30,6 +30,13 @@ PageFrame {
                 widgetId: "Werkseinstellungen/txtWerkseinstellungen"
             }
         }
+        // Why the last reset did not reach the store; empty otherwise.
+        ModelLabel {
+            widgetId: "Werkseinstellungen/txtSpeicherFehler"
+            color: Theme.red
+            visible: text !== ""
+            Layout.fillWidth: true
+        }
         ModelButton {
             widgetId: "Werkseinstellungen/btnZuruecksetzen"
             text: page.zuruecksetzenLabel ? page.zuruecksetzenLabel.text : ""

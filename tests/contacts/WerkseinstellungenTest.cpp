@@ -1,4 +1,5 @@
 #include "contacts/ContactScreenFixture.h"
+#include "platform/sqlite/FaultyDisk.h"
 #include "storage/BuiltInRegionen.h"
 #include "storage/ProfilFields.h"
 
@@ -149,6 +150,33 @@ TEST_F(WerkseinstellungenTest, AbbrechenLeavesEverythingAsItWas) {
     EXPECT_EQ(ShownPanels(), std::vector<std::string>{"Main"});
     EXPECT_EQ(store.Entries(), before);
     EXPECT_EQ(Labels(AngehoerigeList).size(), 3u);
+}
+
+// The disk goes in front of SQLite before the fixture opens its store.
+struct OnFaultyDisk {
+    FaultyDisk disk;
+};
+class WerkseinstellungenOnFaultyDiskTest : public OnFaultyDisk, public WerkseinstellungenTest {};
+
+TEST_F(WerkseinstellungenOnFaultyDiskTest, AResetTheDiskDoesNotTakeChangesNothingAndSaysWhy) {
+    FillStore();
+    Start();
+    const auto before = store.Entries();
+    const auto sonstigeBefore = Labels(SonstigeList);
+    disk.Set(FaultyDisk::Fault::Full);
+    Reset();
+    EXPECT_EQ(ShownPanels(), std::vector<std::string>{"Werkseinstellungen"});
+    EXPECT_EQ(Text("Werkseinstellungen/txtSpeicherFehler"), "Nicht gespeichert: kein Speicherplatz frei");
+    EXPECT_EQ(store.Entries(), before);
+    EXPECT_EQ(Labels(AngehoerigeList).size(), 3u);
+    EXPECT_EQ(Labels(SonstigeList), sonstigeBefore);
+
+    disk.Set(FaultyDisk::Fault::None);
+    Tap("Werkseinstellungen/btnZuruecksetzen");
+    EXPECT_EQ(Text("Werkseinstellungen/txtSpeicherFehler"), "");
+    EXPECT_EQ(ShownPanels(), std::vector<std::string>{"Main"});
+    EXPECT_TRUE(Labels(AngehoerigeList).empty());
+    EXPECT_EQ(Labels(SonstigeList), DefaultNames());
 }
 
 } // namespace
