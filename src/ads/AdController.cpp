@@ -43,6 +43,10 @@ void AdController::GoBack() {
     using enum ScreenNumber;
     switch (static_cast<ScreenNumber>(state)) {
     case Main:
+        if (animatorPnlMenu && animatorPnlMenu->State() != "Hidden")
+            return animatorPnlMenu->Hide();
+        platform_.lifecycle.MoveToBackground();
+        return;
     case Nutzungsbedingungen:
         platform_.lifecycle.MoveToBackground();
         return;

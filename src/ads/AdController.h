@@ -31,6 +31,8 @@ public:
 #define KAVELIN_PANEL_FIELD(name) Panel* anim##name = nullptr;
     KAVELIN_SCREENS(KAVELIN_PANEL_FIELD)
 #undef KAVELIN_PANEL_FIELD
+    // The menu lies over the main screen without a screen number of its own: the back key closes it.
+    Panel* animatorPnlMenu = nullptr;
 
 private:
     void GoBack();

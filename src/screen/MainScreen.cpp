@@ -33,6 +33,9 @@ std::unique_ptr<Screen> BuildMainScreen(Platform& platform, const Settings& sett
     BuildRegionAuswaehlen(context);
     BuildMenu(context);
     BuildErsteHilfe(context);
+    BuildTutorial(context);
+    BuildWerkseinstellungen(context);
+    BuildUeber(context);
     BuildLayout(context);
     return screen;
 }

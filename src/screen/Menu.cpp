@@ -1,23 +1,51 @@
+#include "ads/AdController.h"
+#include "contacts/BtnBeendenController.h"
 #include "onboarding/RegionAuswaehlenController.h"
 #include "screen/ScreenAreas.h"
 
 #include <array>
+#include <utility>
 
-// The menu of the main screen: its entries open their Panels over the main screen.
+// The menu bar of the main screen (help, profile, menu) and the menu its menu button opens over the
+// main screen. An entry closes the menu before it opens its Panel, so the way back leads to the main
+// screen without it.
 void BuildMenu(ScreenContext& context) {
     const auto& nav = context.nav;
+    const auto& pictures = context.pictures;
     auto& main = context.PanelOf(ScreenNumber::Main);
+
+    context.btnHelp = main.Add<Button>("btnHelp");
+    context.imgHelp = main.Add<Image>(*context.btnHelp, "imgHelp", pictures.spriteHelpDefault);
+    auto* btnProfil = main.Add<Button>("btnProfil");
+    context.imgProfil = main.Add<Image>(*btnProfil, "imgProfil", pictures.spriteProfilDefault);
+    OnClick(btnProfil, [nav] { nav->Go(ScreenNumber::Main, ScreenNumber::Profil); });
+    auto* btnMenu = main.Add<Button>("btnMenu");
+    context.imgMenuPoints = main.Add<Image>(*btnMenu, "imgMenuPoints", pictures.spriteMenuPointsDefault);
+
+    auto* menu = main.AddPanel(main.panel(), "animatorPnlMenu", PanelAnimators::ShowHide());
+    nav->adController->animatorPnlMenu = menu;
+    OnClick(btnMenu, [menu] { menu->Show(); });
+    // The shade around the menu: a tap beside it closes it.
+    OnClick(main.Add<Button>(*menu, "btnMenuSchliessen"), [menu] { menu->Hide(); });
+
     const std::array<std::pair<const char*, ScreenNumber>, 5> entries = {
         {{"btnHinzufuegen", ScreenNumber::ListeAuswaehlen},
-         {"btnWerkseinstellungen", ScreenNumber::Werkseinstellungen},
          {"btnRegionAuswaehlen", ScreenNumber::RegionAuswaehlen},
+         {"btnAlleInserenten", ScreenNumber::AlleInserenten},
          {"btnUeber", ScreenNumber::Ueber},
-         {"btnProfil", ScreenNumber::Profil}}};
+         {"btnWerkseinstellungen", ScreenNumber::Werkseinstellungen}}};
     for (const auto& [field, screen] : entries)
-        OnClick(main.Add<Button>(field), [nav, screen = screen, region = context.regionAuswaehlen] {
-            nav->Go(ScreenNumber::Main, screen);
-            // The stored region is the one in view when the user comes to change it.
-            if (screen == ScreenNumber::RegionAuswaehlen)
-                region->SetRegion();
-        });
+        OnClick(main.Add<Button>(*menu, field),
+                [nav, menu, screen = screen, region = context.regionAuswaehlen] {
+                    menu->Hide();
+                    nav->Go(ScreenNumber::Main, screen);
+                    // The stored region is the one in view when the user comes to change it.
+                    if (screen == ScreenNumber::RegionAuswaehlen)
+                        region->SetRegion();
+                });
+    auto* beenden = context.AddController<BtnBeendenController>(context.platform);
+    OnClick(main.Add<Button>(*menu, "btnBeenden"), [menu, beenden] {
+        menu->Hide();
+        beenden->QuitApplication();
+    });
 }

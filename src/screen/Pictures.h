@@ -34,4 +34,11 @@ struct Pictures {
                                    Named("rataufdraht_icon")};
     PictureRef spriteKavelin = std::make_shared<const Picture>(KavelinBanner());
     PictureRef ersatzwerbebanner = Named("Ersatzwerbebanner");
+    // The menu bar's buttons, each plain and glowing: the tutorial makes the one it speaks of glow.
+    PictureRef spriteHelpDefault = Named("help_button");
+    PictureRef spriteHelpGlow = Named("help_button_glow");
+    PictureRef spriteProfilDefault = Named("profile_button");
+    PictureRef spriteProfilGlow = Named("profile_button_glow");
+    PictureRef spriteMenuPointsDefault = Named("menu_button");
+    PictureRef spriteMenuPointsGlow = Named("menu_button_glow");
 };

@@ -12,5 +12,9 @@ void BuildNutzungsbedingungen(ScreenContext& context);
 void BuildRegionAuswaehlen(ScreenContext& context);
 void BuildMenu(ScreenContext& context);
 void BuildErsteHilfe(ScreenContext& context);
+// After BuildMenu: the tutorial makes the menu bar's pictures glow.
+void BuildTutorial(ScreenContext& context);
+void BuildWerkseinstellungen(ScreenContext& context);
+void BuildUeber(ScreenContext& context);
 // Last: it takes the layout rectangles the areas made and makes the ones they did not.
 void BuildLayout(ScreenContext& context);

@@ -59,6 +59,11 @@ struct ScreenContext {
     Node* sonstigeContent = nullptr;
     TextLabel* txtKeineSonstigen = nullptr;
     RegionAuswaehlenController* regionAuswaehlen = nullptr;
+    // The menu bar's help button and the three pictures the tutorial switches.
+    Button* btnHelp = nullptr;
+    Image* imgHelp = nullptr;
+    Image* imgProfil = nullptr;
+    Image* imgMenuPoints = nullptr;
 };
 
 inline void OnClick(Button* button, std::function<void()> action) {

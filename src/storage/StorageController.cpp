@@ -173,3 +173,11 @@ void StorageController::CreateAndSaveSonstige() {
 void StorageController::ResetAll() {
     Store().DeleteAll();
 }
+
+void StorageController::BeginUnit() {
+    StoreCommit::BeginUnit();
+}
+
+bool StorageController::CommitUnit() {
+    return StoreCommit::EndUnit(Store());
+}

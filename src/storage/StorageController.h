@@ -49,6 +49,9 @@ public:
     static void CreateAndSaveSonstige();
     // Deletes every key without a flush: the caller decides when the reset is committed.
     static void ResetAll();
+    // The changing operations between these two are committed together by CommitUnit, or not at all.
+    static void BeginUnit();
+    static bool CommitUnit();
 
     // Profile.
     static void SaveProfile(const Profil& profil);

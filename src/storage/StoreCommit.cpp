@@ -3,14 +3,27 @@
 namespace {
 
 FlushResult last = FlushResult::Committed;
+int openUnits = 0;
 
 } // namespace
 
 namespace StoreCommit {
 
 bool Flush(KeyValueStore& store) {
+    if (openUnits > 0)
+        return true;
     last = store.Flush();
     return last == FlushResult::Committed;
+}
+
+void BeginUnit() {
+    ++openUnits;
+}
+
+bool EndUnit(KeyValueStore& store) {
+    if (openUnits > 0)
+        --openUnits;
+    return Flush(store);
 }
 
 FlushResult Last() {
@@ -19,6 +32,7 @@ FlushResult Last() {
 
 void Forget() {
     last = FlushResult::Committed;
+    openUnits = 0;
 }
 
 } // namespace StoreCommit

@@ -97,12 +97,13 @@ Window {
         }
         ModelPanel { panelId: "Nutzungsbedingungen"; page: "NutzungsbedingungenPage.qml" }
         ModelPanel { panelId: "RegionAuswaehlen"; page: "RegionAuswaehlenPage.qml" }
+        ModelPanel { panelId: "Werkseinstellungen"; page: "WerkseinstellungenPage.qml" }
+        ModelPanel { panelId: "Ueber"; page: "UeberPage.qml" }
+        ModelPanel { panelId: "Datenschutzrichtlinie"; page: "DatenschutzrichtliniePage.qml" }
 
         // The Panels whose pages are still to come.
         Repeater {
             model: [
-                { id: "Werkseinstellungen", title: "Werkseinstellungen" },
-                { id: "Ueber", title: "Über" },
                 { id: "Profil", title: "Profil" },
                 { id: "ProfilBearbeiten", title: "Profil bearbeiten" },
                 { id: "KrankheitHinzufuegen", title: "Krankheit hinzufügen" },
@@ -115,8 +116,7 @@ Window {
                 { id: "MedikamentBearbeiten", title: "Medikament bearbeiten" },
                 { id: "MedikamentDetails", title: "Medikament" },
                 { id: "AdDetails", title: "Inserent" },
-                { id: "AlleInserenten", title: "Alle Inserenten" },
-                { id: "Datenschutzrichtlinie", title: "Datenschutzrichtlinie" }
+                { id: "AlleInserenten", title: "Alle Inserenten" }
             ]
             delegate: ModelPanel {
                 required property var modelData

@@ -1,30 +1,46 @@
 import QtQuick
 import QtQuick.Layouts
 
-// The menu of the main screen: each entry opens its Panel.
+// The menu bar of the main screen: help on the left, the app's name, profile and the menu on the right.
 Rectangle {
     color: Theme.paper
     implicitHeight: Theme.menuBarHeight
 
     RowLayout {
         anchors.fill: parent
+        anchors.leftMargin: Theme.margin / 2
+        anchors.rightMargin: Theme.margin / 2
         spacing: 0
-        Repeater {
-            model: [
-                { id: "Main/btnHinzufuegen", text: "Hinzufügen", picture: "add_button" },
-                { id: "Main/btnProfil", text: "Profil", picture: "profile_button" },
-                { id: "Main/btnRegionAuswaehlen", text: "Region", picture: "region_button" },
-                { id: "Main/btnUeber", text: "Über", picture: "help_button" },
-                { id: "Main/btnWerkseinstellungen", text: "Zurücksetzen", picture: "menu_button" }
-            ]
-            delegate: MenuBarButton {
-                required property var modelData
-                widgetId: modelData.id
-                text: modelData.text
-                picture: modelData.picture
-                Layout.fillWidth: true
-                Layout.fillHeight: true
-            }
+        MenuBarButton {
+            widgetId: "Main/btnHelp"
+            imageId: "Main/imgHelp"
+            text: "Hilfe"
         }
+        Text {
+            text: "Kavelin"
+            color: Theme.red
+            font.pixelSize: Theme.titleFontSize
+            font.bold: true
+            horizontalAlignment: Text.AlignHCenter
+            Layout.fillWidth: true
+            Accessible.role: Accessible.Heading
+            Accessible.name: text
+        }
+        MenuBarButton {
+            widgetId: "Main/btnProfil"
+            imageId: "Main/imgProfil"
+            text: "Profil"
+        }
+        MenuBarButton {
+            widgetId: "Main/btnMenu"
+            imageId: "Main/imgMenuPoints"
+            text: "Menü"
+        }
+    }
+    Rectangle {
+        anchors.bottom: parent.bottom
+        width: parent.width
+        height: 3
+        color: Theme.shade
     }
 }

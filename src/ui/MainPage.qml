@@ -52,4 +52,10 @@ Rectangle {
             Layout.fillWidth: true
         }
     }
+    MainMenu {
+        anchors.fill: parent
+    }
+    TutorialOverlay {
+        anchors.fill: parent
+    }
 }

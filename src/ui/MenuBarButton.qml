@@ -1,40 +1,33 @@
 import QtQuick
 import Kavelin.Bridge
 
-// A menu entry of the main screen: a picture with its glow form while pressed, and a caption.
+// A button of the menu bar: the picture of its model image, which the tutorial may make glow; it
+// glows while pressed too.
 PlainButton {
     id: control
 
     required property string widgetId
-    required property string picture
+    required property string imageId
     readonly property NodeProxy node: Bridge.node(widgetId)
-    readonly property int padding: 6
+    readonly property NodeProxy image: Bridge.node(imageId)
+    readonly property string picture: image ? image.picture : ""
+    readonly property bool glowing: picture.endsWith("_glow")
 
     objectName: widgetId
     visible: node ? node.active : false
     enabled: node ? node.interactable : false
-    implicitWidth: content.implicitWidth + 2 * padding
+    implicitWidth: Theme.menuBarHeight
     implicitHeight: Theme.menuBarHeight
     onClicked: node.click()
 
-    Column {
-        id: content
-        anchors.fill: parent
-        anchors.margins: control.padding
-        spacing: 8
-        Image {
-            anchors.horizontalCenter: parent.horizontalCenter
-            width: 140
-            height: 140
-            sourceSize.width: width * Theme.fit(Window.width, Window.height)
-            sourceSize.height: height * Theme.fit(Window.width, Window.height)
-            source: Qt.resolvedUrl("pictures/" + control.picture + (control.down ? "_glow" : "") + ".svg")
-        }
-        Text {
-            anchors.horizontalCenter: parent.horizontalCenter
-            text: control.text
-            font.pixelSize: 40
-            color: Theme.ink
-        }
+    Image {
+        anchors.centerIn: parent
+        width: 150
+        height: 150
+        sourceSize.width: width * Theme.fit(Window.width, Window.height)
+        sourceSize.height: height * Theme.fit(Window.width, Window.height)
+        source: control.picture === "" ? ""
+                : Qt.resolvedUrl("pictures/" + control.picture
+                                 + (control.down && !control.glowing ? "_glow" : "") + ".svg")
     }
 }

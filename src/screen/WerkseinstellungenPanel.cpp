@@ -1,0 +1,35 @@
+#include "contacts/WerkseinstellungenController.h"
+#include "events/EventController.h"
+#include "screen/ScreenAreas.h"
+#include "screen/WerkseinstellungenText.h"
+#include "shell/AppController.h"
+
+// The factory reset: the panel is its question, what goes and what stays, and the two answers.
+void BuildWerkseinstellungen(ScreenContext& context) {
+    const auto& nav = context.nav;
+    auto& reset = context.PanelOf(ScreenNumber::Werkseinstellungen);
+    auto* controller = context.AddController<WerkseinstellungenController>(context.platform);
+    controller->sonstigerHinzufuegenController = nav->app->sonstigerHinzufuegenController;
+    controller->angehoerigeContent = context.angehoerigeContent;
+    controller->sonstigeContent = context.sonstigeContent;
+    controller->txtKeineAngehoerigen = context.txtKeineAngehoerigen;
+
+    auto* content = reset.Add<Node>("transformPnlWerkseinstellungen");
+    reset.Add<TextLabel>(*content, "txtWerkseinstellungen", std::string(WerkseinstellungenText));
+    controller->txtSpeicherFehler = reset.Add<TextLabel>(*content, "txtSpeicherFehler");
+    OnClick(reset.AddButtonWithLabel(*content, "btnZuruecksetzen", "txtZuruecksetzen", "Zurücksetzen").first,
+            [nav, controller] {
+                if (!controller->BtnZuruecksetzenClicked())
+                    return;
+                // The stored regions and advertisers are the built-in ones again: the region list
+                // refills and the banners follow.
+                EventController::FireDownloadRegionenFinished();
+                EventController::FireDownloadInserentenFinished();
+                nav->Go(ScreenNumber::Werkseinstellungen, ScreenNumber::Main);
+            });
+    OnClick(reset.AddButtonWithLabel(*content, "btnAbbrechen", "txtAbbrechen", "Abbrechen").first,
+            [nav, controller] {
+                controller->txtSpeicherFehler->SetText("");
+                nav->Go(ScreenNumber::Werkseinstellungen, ScreenNumber::Main);
+            });
+}

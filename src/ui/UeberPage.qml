@@ -1,0 +1,66 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import Kavelin.Bridge
+
+// About the app: name, version, maker, the web site and privacy links, and the licences.
+PageFrame {
+    id: page
+
+    readonly property NodeProxy websiteLabel: Bridge.node("Ueber/txtKavelinURL")
+    readonly property NodeProxy privacyLabel: Bridge.node("Ueber/txtDatenschutzrichtlinieURL")
+
+    title: "Über Kavelin"
+
+    Flickable {
+        anchors.fill: parent
+        contentHeight: content.height
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+        ScrollIndicator.vertical: ScrollIndicator {}
+
+        Column {
+            id: content
+            width: parent.width
+            spacing: Theme.margin
+
+            ModelLabel {
+                width: parent.width
+                widgetId: "Ueber/txtProduktname"
+                color: Theme.red
+                font.pixelSize: Theme.titleFontSize
+                font.bold: true
+                Accessible.role: Accessible.Heading
+            }
+            ModelLabel {
+                width: parent.width
+                widgetId: "Ueber/txtVersion"
+            }
+            ModelLabel {
+                width: parent.width
+                widgetId: "Ueber/txtHersteller"
+            }
+            ModelButton {
+                width: parent.width
+                widgetId: "Ueber/btnKavelinURL"
+                text: page.websiteLabel ? page.websiteLabel.text : ""
+            }
+            ModelButton {
+                width: parent.width
+                widgetId: "Ueber/btnDatenschutzrichtlinie"
+                text: "Datenschutzrichtlinie lesen"
+            }
+            ModelButton {
+                width: parent.width
+                widgetId: "Ueber/btnDatenschutzrichtlinieURL"
+                text: "Datenschutzrichtlinie im Web"
+                tint: Theme.ink
+                Accessible.description: page.privacyLabel ? page.privacyLabel.text : ""
+            }
+            ModelLabel {
+                width: parent.width
+                widgetId: "Ueber/txtLizenzen"
+                font.pixelSize: Theme.captionFontSize
+            }
+        }
+    }
+}

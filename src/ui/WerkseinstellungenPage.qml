@@ -1,0 +1,52 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import Kavelin.Bridge
+
+// The factory reset asks before it acts: what goes, what stays, and the two answers.
+PageFrame {
+    id: page
+
+    readonly property NodeProxy zuruecksetzenLabel: Bridge.node("Werkseinstellungen/txtZuruecksetzen")
+    readonly property NodeProxy abbrechenLabel: Bridge.node("Werkseinstellungen/txtAbbrechen")
+
+    title: "Werkseinstellungen"
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: Theme.margin
+
+        Flickable {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            contentHeight: question.implicitHeight
+            clip: true
+            boundsBehavior: Flickable.StopAtBounds
+            ScrollIndicator.vertical: ScrollIndicator {}
+
+            ModelLabel {
+                id: question
+                width: parent.width
+                widgetId: "Werkseinstellungen/txtWerkseinstellungen"
+            }
+        }
+        // Why the last reset did not reach the store; empty otherwise.
+        ModelLabel {
+            widgetId: "Werkseinstellungen/txtSpeicherFehler"
+            color: Theme.red
+            visible: text !== ""
+            Layout.fillWidth: true
+        }
+        ModelButton {
+            widgetId: "Werkseinstellungen/btnZuruecksetzen"
+            text: page.zuruecksetzenLabel ? page.zuruecksetzenLabel.text : ""
+            Layout.fillWidth: true
+        }
+        ModelButton {
+            widgetId: "Werkseinstellungen/btnAbbrechen"
+            text: page.abbrechenLabel ? page.abbrechenLabel.text : ""
+            tint: Theme.ink
+            Layout.fillWidth: true
+        }
+    }
+}
