@@ -33,6 +33,7 @@ std::unique_ptr<Screen> BuildMainScreen(Platform& platform, const Settings& sett
     BuildRegionAuswaehlen(context);
     BuildMenu(context);
     BuildErsteHilfe(context);
+    BuildProfil(context);
     BuildLayout(context);
     return screen;
 }

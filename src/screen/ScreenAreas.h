@@ -12,5 +12,6 @@ void BuildNutzungsbedingungen(ScreenContext& context);
 void BuildRegionAuswaehlen(ScreenContext& context);
 void BuildMenu(ScreenContext& context);
 void BuildErsteHilfe(ScreenContext& context);
+void BuildProfil(ScreenContext& context);
 // Last: it takes the layout rectangles the areas made and makes the ones they did not.
 void BuildLayout(ScreenContext& context);
