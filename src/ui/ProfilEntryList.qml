@@ -51,6 +51,7 @@ ColumnLayout {
                     height: list.rowCount > 0 ? list.container.size.height / list.rowCount : 0
                     text: label ? label.text : ""
                     Accessible.role: Accessible.ListItem
+                    Accessible.name: list.title + ": " + text
                     onClicked: node.click()
 
                     Rectangle {

@@ -1,4 +1,7 @@
 #include "ProfilScreenFixture.h"
+#include "ads/AdController.h"
+#include "profile/EntryHinzufuegenController.h"
+#include "profile/ProfilRows.h"
 
 namespace {
 
@@ -188,6 +191,39 @@ TEST_P(MedicalEntriesTest, DeletingRemovesTheEntryFromTheStoreAndBothLists) {
     EXPECT_EQ(store.GetString(family.keyList, "missing"), "");
     EXPECT_EQ(Height(Section("ProfilBearbeiten", family)), 308);
     EXPECT_EQ(Height(Section("Profil", family)), 130);
+}
+
+// Until the list's rebuild replaces it, the row an add panel makes leads where the edit screen's rows
+// lead: the medication add panel's row opens the medication edit panel as screen 21.
+using AddedRowTest = ProfilScreenFixture;
+
+TEST_F(AddedRowTest, TheRowAnAddPanelMakesOpensTheEntrysEditPanel) {
+    struct Opened : EntryPanelController {
+        void ShowDetails(const std::string& bezeichnung) override { shown.push_back(bezeichnung); }
+        std::vector<std::string> shown;
+    } editor;
+    Node content("transformMedikamenteContent");
+    Node section("rectTranformPnlMedikamente");
+    Panel edit("ProfilBearbeiten", PanelAnimators::ShowHide(true));
+    Panel entry("MedikamentBearbeiten", PanelAnimators::ShowHide());
+    AdController adController(view);
+    const EntryTemplate profilDetailsTemplate(ProfilRows::MakeRow);
+    MedikamentHinzufuegenController adder;
+    adder.list = {&content, &content, &section, &edit, &entry, ScreenNumber::MedikamentBearbeiten, &editor};
+    adder.profilDetailsTemplate = &profilDetailsTemplate;
+    adder.adController = &adController;
+
+    ASSERT_TRUE(adder.AddNewKrankheit({"Aspirin", "", ""}));
+    EXPECT_EQ(content.Rect().size.y, 150);
+    ASSERT_EQ(content.ChildCount(), 1u);
+    auto& row = dynamic_cast<Button&>(*content.ChildAt(0));
+    EXPECT_EQ(row.Name(), "Aspirin");
+    EXPECT_TRUE(row.Click());
+    EXPECT_EQ(edit.State(), "Hidden");
+    EXPECT_EQ(entry.State(), "Shown");
+    EXPECT_EQ(adController.state, 21);
+    EXPECT_EQ(editor.shown, std::vector<std::string>{"Aspirin"});
+    EXPECT_EQ(store.GetString("M_Keys"), "Aspirin");
 }
 
 INSTANTIATE_TEST_SUITE_P(Families, MedicalEntriesTest, testing::ValuesIn(MedicalFamilies()),
