@@ -34,8 +34,8 @@ template <typename Family> void EntryHinzufuegenController<Family>::BtnAbbrechen
 template <typename Family> bool EntryHinzufuegenController<Family>::AddNew(const Record& entry) {
     if (!Family::Save(entry))
         return false;
-    ProfilRows::Append(*profilDetailsTemplate, list, *adController, entry.Bezeichnung,
-                       ProfilRows::AddedRowHeight);
+    ProfilRows::Append(*profilDetailsTemplate, list, *animatorPnlProfilBearbeiten, *adController,
+                       entry.Bezeichnung, ProfilRows::AddedRowHeight);
     return true;
 }
 

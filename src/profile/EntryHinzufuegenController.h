@@ -33,7 +33,8 @@ public:
     TextLabel* txtHinweis = nullptr;
     // Says why the last add did not reach the store; empty after one that did.
     TextLabel* txtSpeicherFehler = nullptr;
-    // The list of the edit screen; its rows lead from animatorPnlProfilBearbeiten to the edit panel.
+    // The list of the edit screen; the rows made here lead from animatorPnlProfilBearbeiten to the edit
+    // panel, as the edit screen's own rows do.
     ProfilList list;
     const EntryTemplate* profilDetailsTemplate = nullptr;
     Panel* animatorPnlProfilBearbeiten = nullptr;

@@ -82,16 +82,16 @@ void ProfilBearbeitenController::BtnAbbrechenClicked() {
 }
 
 void ProfilBearbeitenController::EventController_KrankheitenUpdated() {
-    ProfilRows::Rebuild(*profilDetailsTemplate, krankheiten, *adController, ProfilRows::EditSectionBase,
-                        StorageController::LoadKrankheiten());
+    ProfilRows::Rebuild(*profilDetailsTemplate, krankheiten, *animatorPnlProfilBearbeiten, *adController,
+                        ProfilRows::EditSectionBase, StorageController::LoadKrankheiten());
 }
 
 void ProfilBearbeitenController::EventController_AllergienUpdated() {
-    ProfilRows::Rebuild(*profilDetailsTemplate, allergien, *adController, ProfilRows::EditSectionBase,
-                        StorageController::LoadAllergien());
+    ProfilRows::Rebuild(*profilDetailsTemplate, allergien, *animatorPnlProfilBearbeiten, *adController,
+                        ProfilRows::EditSectionBase, StorageController::LoadAllergien());
 }
 
 void ProfilBearbeitenController::EventController_MedikamenteUpdated() {
-    ProfilRows::Rebuild(*profilDetailsTemplate, medikamente, *adController, ProfilRows::EditSectionBase,
-                        StorageController::LoadMedikamente());
+    ProfilRows::Rebuild(*profilDetailsTemplate, medikamente, *animatorPnlProfilBearbeiten, *adController,
+                        ProfilRows::EditSectionBase, StorageController::LoadMedikamente());
 }

@@ -60,16 +60,16 @@ void ProfilController::EventController_ProfileUpdated(const Profil& profil) {
 }
 
 void ProfilController::EventController_KrankheitenUpdated() {
-    ProfilRows::Rebuild(*profilDetailsTemplate, krankheiten, *adController, ProfilRows::ViewSectionBase,
-                        StorageController::LoadKrankheiten());
+    ProfilRows::Rebuild(*profilDetailsTemplate, krankheiten, *animatorPnlProfi, *adController,
+                        ProfilRows::ViewSectionBase, StorageController::LoadKrankheiten());
 }
 
 void ProfilController::EventController_AllergienUpdated() {
-    ProfilRows::Rebuild(*profilDetailsTemplate, allergien, *adController, ProfilRows::ViewSectionBase,
-                        StorageController::LoadAllergien());
+    ProfilRows::Rebuild(*profilDetailsTemplate, allergien, *animatorPnlProfi, *adController,
+                        ProfilRows::ViewSectionBase, StorageController::LoadAllergien());
 }
 
 void ProfilController::EventController_MedikamenteUpdated() {
-    ProfilRows::Rebuild(*profilDetailsTemplate, medikamente, *adController, ProfilRows::ViewSectionBase,
-                        StorageController::LoadMedikamente());
+    ProfilRows::Rebuild(*profilDetailsTemplate, medikamente, *animatorPnlProfi, *adController,
+                        ProfilRows::ViewSectionBase, StorageController::LoadMedikamente());
 }

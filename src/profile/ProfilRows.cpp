@@ -13,8 +13,8 @@ std::unique_ptr<Button> MakeRow() {
     return row;
 }
 
-Button& Append(const EntryTemplate& profilDetailsTemplate, ProfilList& list, AdController& adController,
-               const std::string& bezeichnung, float contentGrowth) {
+Button& Append(const EntryTemplate& profilDetailsTemplate, ProfilList& list, Panel& screen,
+               AdController& adController, const std::string& bezeichnung, float contentGrowth) {
     auto made = profilDetailsTemplate.Instantiate();
     auto* label = ListEntryLabel(*made);
     label->SetText(bezeichnung);
@@ -25,8 +25,8 @@ Button& Append(const EntryTemplate& profilDetailsTemplate, ProfilList& list, AdC
     AddHeight(*list.rectTransformContent, contentGrowth);
     // The row owns its handlers and the label, so the captured pointers never outlive them; the label is
     // read at tap time.
-    row->OnClick().Add([&list, &adController, label] {
-        list.animatorScreen->Hide();
+    row->OnClick().Add([&list, &screen, &adController, label] {
+        screen.Hide();
         list.animatorEntry->Show();
         adController.UpdateState(ToInt(list.entryScreen));
         list.entryController->ShowDetails(label->Text());

@@ -17,14 +17,13 @@ public:
 };
 
 // One medical list on a profile screen: the container of its rows, the two rectangles whose heights
-// follow its rows, and where a tapped row leads. The container is its own rectangle in the widget model,
-// so transformContent and rectTransformContent name the same node.
+// follow its rows, and the panel a tapped row opens. The container is its own rectangle in the widget
+// model, so transformContent and rectTransformContent name the same node.
 struct ProfilList {
     Node* transformContent = nullptr;
     Node* rectTransformContent = nullptr;
     Node* rectTranformPnl = nullptr;
-    // A row tap hides `animatorScreen`, shows `animatorEntry` as screen `entryScreen` and fills it.
-    Panel* animatorScreen = nullptr;
+    // A row tap shows `animatorEntry` as screen `entryScreen` and fills it.
     Panel* animatorEntry = nullptr;
     ScreenNumber entryScreen = ScreenNumber::Main;
     EntryPanelController* entryController = nullptr;
@@ -48,23 +47,24 @@ void AddHeight(Node& rectangle, float amount);
 // A button with a text label: what profilDetailsTemplate makes.
 std::unique_ptr<Button> MakeRow();
 
-// Makes a row for `bezeichnung` at the end of the list's container, with its tap, and adds
-// `contentGrowth` to the content height.
-Button& Append(const EntryTemplate& profilDetailsTemplate, ProfilList& list, AdController& adController,
-               const std::string& bezeichnung, float contentGrowth);
+// Makes a row for `bezeichnung` at the end of the list's container and adds `contentGrowth` to the
+// content height. Its tap hides `screen`, the profile screen that holds the list, for the entry's panel.
+Button& Append(const EntryTemplate& profilDetailsTemplate, ProfilList& list, Panel& screen,
+               AdController& adController, const std::string& bezeichnung, float contentGrowth);
 
 // Removes every row and sets the heights of an empty list: content 0, section `sectionBase`.
 void Clear(ProfilList& list, float sectionBase);
 
 // Clear, then one row per entry in list order, each adding RowHeight to the content and the section.
 template <typename Record>
-void Rebuild(const EntryTemplate& profilDetailsTemplate, ProfilList& list, AdController& adController,
-             float sectionBase, const std::optional<std::vector<Record>>& entries) {
+void Rebuild(const EntryTemplate& profilDetailsTemplate, ProfilList& list, Panel& screen,
+             AdController& adController, float sectionBase,
+             const std::optional<std::vector<Record>>& entries) {
     Clear(list, sectionBase);
     if (!entries)
         return;
     for (const auto& entry : *entries) {
-        Append(profilDetailsTemplate, list, adController, entry.Bezeichnung, RowHeight);
+        Append(profilDetailsTemplate, list, screen, adController, entry.Bezeichnung, RowHeight);
         AddHeight(*list.rectTranformPnl, RowHeight);
     }
 }

@@ -49,19 +49,19 @@ template <typename Controller, typename Update> void FollowInputs(Controller& co
         input->OnValueChanged().Add([&controller, update](const std::string&) { (controller.*update)(); });
 }
 
-// The add, edit and details panels of one family and their transitions. Add and edit lead back to the
-// edit screen, the details to the view; the back key does the same (AdController::GoBack).
+// The controllers of one family's add, edit and details panels.
 template <typename Family> struct EntryControllers {
     EntryHinzufuegenController<Family>* adder = nullptr;
     EntryBearbeitenController<Family>* editor = nullptr;
     EntryDetailsController<Family>* shower = nullptr;
 };
 
+// The add, edit and details panels of one family and their transitions. Add and edit lead back to the
+// edit screen, the details to the view; the back key does the same (AdController::GoBack).
 template <typename Adder, typename Family>
 EntryControllers<Family> BuildEntryPanels(ScreenContext& context,
                                           const EntryTemplate& profilDetailsTemplate) {
     const auto& nav = context.nav;
-    EntryControllers<Family> made;
     PanelBuilder& add = context.PanelOf(Family::AddScreen);
     PanelBuilder& edit = context.PanelOf(Family::EditScreen);
     PanelBuilder& details = context.PanelOf(Family::DetailsScreen);
@@ -111,21 +111,16 @@ EntryControllers<Family> BuildEntryPanels(ScreenContext& context,
     OnClick(details.Add<Button>(*detailsContent, "btnSchliessen"),
             [nav] { nav->Go(Family::DetailsScreen, ScreenNumber::Profil); });
 
-    made.adder = adder;
-    made.editor = editor;
-    made.shower = shower;
-    return made;
+    return {adder, editor, shower};
 }
 
 // Where a row of each profile screen leads.
 template <typename Family>
 void LeadRows(const Navigation& nav, ProfilList& viewList, ProfilList& editList,
               const EntryControllers<Family>& entry) {
-    viewList.animatorScreen = nav.PanelOf(ScreenNumber::Profil);
     viewList.animatorEntry = nav.PanelOf(Family::DetailsScreen);
     viewList.entryScreen = Family::DetailsScreen;
     viewList.entryController = entry.shower;
-    editList.animatorScreen = nav.PanelOf(ScreenNumber::ProfilBearbeiten);
     editList.animatorEntry = nav.PanelOf(Family::EditScreen);
     editList.entryScreen = Family::EditScreen;
     editList.entryController = entry.editor;
@@ -138,39 +133,25 @@ void BuildProfilView(ScreenContext& context, ProfilController& view) {
     auto* content =
         profil.Add<Node>(*profil.Add<Node>(*profil.Add<Node>("transformPnlProfil"), "transformSvProfil"),
                          "transformPnlProfilMainContent");
-    const std::array<TextLabel * ProfilController::*, 15> labels = {
-        &ProfilController::txtVorname,
-        &ProfilController::txtNachname,
-        &ProfilController::txtStrasse,
-        &ProfilController::txtPostleitzahl,
-        &ProfilController::txtOrt,
-        &ProfilController::txtGeschlecht,
-        &ProfilController::txtGeburtstag,
-        &ProfilController::txtGroesse,
-        &ProfilController::txtGewicht,
-        &ProfilController::txtKrankenversicherungsnummer,
-        &ProfilController::txtBlutgruppe,
-        &ProfilController::txtRhesusfaktor,
-        &ProfilController::txtOrganspender,
-        &ProfilController::txtSchwanger,
-        &ProfilController::txtLetzteTetanusImpfung};
-    const std::array<const char*, 15> names = {"txtVorname",
-                                               "txtNachname",
-                                               "txtStrasse",
-                                               "txtPostleitzahl",
-                                               "txtOrt",
-                                               "txtGeschlecht",
-                                               "txtGeburtstag",
-                                               "txtGroesse",
-                                               "txtGewicht",
-                                               "txtKrankenversicherungsnummer",
-                                               "txtBlutgruppe",
-                                               "txtRhesusfaktor",
-                                               "txtOrganspender",
-                                               "txtSchwanger",
-                                               "txtLetzteTetanusImpfung"};
-    for (std::size_t i = 0; i < labels.size(); ++i)
-        view.*labels[i] = profil.Add<TextLabel>(*content, names[i]);
+    using C = ProfilController;
+    const auto label = [&](TextLabel* C::*field, const char* name) {
+        view.*field = profil.Add<TextLabel>(*content, name);
+    };
+    label(&C::txtVorname, "txtVorname");
+    label(&C::txtNachname, "txtNachname");
+    label(&C::txtStrasse, "txtStrasse");
+    label(&C::txtPostleitzahl, "txtPostleitzahl");
+    label(&C::txtOrt, "txtOrt");
+    label(&C::txtGeschlecht, "txtGeschlecht");
+    label(&C::txtGeburtstag, "txtGeburtstag");
+    label(&C::txtGroesse, "txtGroesse");
+    label(&C::txtGewicht, "txtGewicht");
+    label(&C::txtKrankenversicherungsnummer, "txtKrankenversicherungsnummer");
+    label(&C::txtBlutgruppe, "txtBlutgruppe");
+    label(&C::txtRhesusfaktor, "txtRhesusfaktor");
+    label(&C::txtOrganspender, "txtOrganspender");
+    label(&C::txtSchwanger, "txtSchwanger");
+    label(&C::txtLetzteTetanusImpfung, "txtLetzteTetanusImpfung");
     view.krankheiten = AddSection<KrankheitFamily>(context, profil, *content);
     view.allergien = AddSection<AllergieFamily>(context, profil, *content);
     view.medikamente = AddSection<MedikamentFamily>(context, profil, *content);

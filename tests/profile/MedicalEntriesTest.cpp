@@ -209,7 +209,8 @@ TEST_F(AddedRowTest, TheRowAnAddPanelMakesOpensTheEntrysEditPanel) {
     AdController adController(view);
     const EntryTemplate profilDetailsTemplate(ProfilRows::MakeRow);
     MedikamentHinzufuegenController adder;
-    adder.list = {&content, &content, &section, &edit, &entry, ScreenNumber::MedikamentBearbeiten, &editor};
+    adder.list = {&content, &content, &section, &entry, ScreenNumber::MedikamentBearbeiten, &editor};
+    adder.animatorPnlProfilBearbeiten = &edit;
     adder.profilDetailsTemplate = &profilDetailsTemplate;
     adder.adController = &adController;
 
