@@ -38,9 +38,12 @@ template <typename Family> ProfilList AddSection(ScreenContext& context, PanelBu
 
 template <typename Family, typename Controller>
 void AddInputs(PanelBuilder& panel, Node& content, Controller& controller) {
-    for (std::size_t i = 0; i < Family::Fields.size(); ++i)
+    // The hint says why a filled form cannot be stored, under the Bezeichnung.
+    for (std::size_t i = 0; i < Family::Fields.size(); ++i) {
         controller.inputs[i] = panel.Add<TextInput>(content, std::string(Family::Fields[i].input));
-    controller.txtHinweis = panel.Add<TextLabel>(content, "txtHinweis");
+        if (i == 0)
+            controller.txtHinweis = panel.Add<TextLabel>(content, "txtHinweis");
+    }
 }
 
 // The inputs keep their button current, as the contact forms do.

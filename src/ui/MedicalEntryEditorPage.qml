@@ -25,19 +25,26 @@ PageFrame {
             y: Theme.margin
             width: parent.width
             spacing: Theme.margin
+            ModelTextField {
+                widgetId: page.panel + page.fields[0].part
+                label: page.fields[0].label
+                Layout.fillWidth: true
+            }
+            // Why the form cannot be stored as it is, under the Bezeichnung.
+            ModelLabel {
+                widgetId: page.panel + "/txtHinweis"
+                color: Theme.red
+                visible: node !== null && node.active && text !== ""
+                Layout.fillWidth: true
+            }
             Repeater {
-                model: page.fields
+                model: page.fields.slice(1)
                 delegate: ModelTextField {
                     required property var modelData
                     widgetId: page.panel + modelData.part
                     label: modelData.label
                     Layout.fillWidth: true
                 }
-            }
-            ModelLabel {
-                widgetId: page.panel + "/txtHinweis"
-                color: Theme.red
-                Layout.fillWidth: true
             }
             ModelButton {
                 widgetId: page.panel + (page.adding ? "/btnHinzfuegen" : "/btnSpeichern")
