@@ -8,6 +8,12 @@ namespace SaveButtonState {
 
 std::string RefusalHint(std::string_view name, std::initializer_list<std::string_view> otherFields,
                         std::string_view ownName) {
+    return RefusalHint(name, std::span<const std::string_view>(otherFields.begin(), otherFields.size()),
+                       ownName);
+}
+
+std::string RefusalHint(std::string_view name, std::span<const std::string_view> otherFields,
+                        std::string_view ownName) {
     // An empty name is no refusal: the form is merely not filled yet.
     if (name.empty())
         return {};

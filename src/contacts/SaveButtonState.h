@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -23,6 +24,8 @@ inline constexpr std::string_view NotSavedReadOnly = "Nicht gespeichert: Speiche
 // Why the store would refuse `name` with the other fields, or "" when it takes them. `ownName` is the
 // name of the record being edited, which may be kept.
 std::string RefusalHint(std::string_view name, std::initializer_list<std::string_view> otherFields,
+                        std::string_view ownName = {});
+std::string RefusalHint(std::string_view name, std::span<const std::string_view> otherFields,
                         std::string_view ownName = {});
 
 // Enables or dims the button and its caption.

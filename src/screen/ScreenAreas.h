@@ -16,5 +16,6 @@ void BuildErsteHilfe(ScreenContext& context);
 void BuildTutorial(ScreenContext& context);
 void BuildWerkseinstellungen(ScreenContext& context);
 void BuildUeber(ScreenContext& context);
+void BuildProfil(ScreenContext& context);
 // Last: it takes the layout rectangles the areas made and makes the ones they did not.
 void BuildLayout(ScreenContext& context);

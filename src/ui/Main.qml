@@ -13,6 +13,30 @@ Window {
     title: "Kavelin"
     color: "#000000"
 
+    // The fields of the three medical lists, the Bezeichnung first: their add and edit panels' inputs
+    // and their details panels' labels.
+    readonly property var krankheitFields: [
+        { part: "/txtBezeichnung", label: "Krankheit" },
+        { part: "/txtSeit", label: "Seit" },
+        { part: "/txtBehandlungsstatus", label: "Behandlungsstatus" }
+    ]
+    readonly property var krankheitDetailsFields: [
+        { part: "/txtBezeichnung", label: "Krankheit" },
+        { part: "/txtSeit", label: "Seit" },
+        { part: "/txtBehandlungszustand", label: "Behandlungsstatus" }
+    ]
+    readonly property var allergieFields: [
+        { part: "/txtBezeichnung", label: "Allergie" },
+        { part: "/txtSymptome", label: "Symptome" },
+        { part: "/txtReaktion", label: "Reaktion" },
+        { part: "/txtIntensitaet", label: "Intensität" }
+    ]
+    readonly property var medikamentFields: [
+        { part: "/txtBezeichnung", label: "Medikament" },
+        { part: "/txtBeschreibung", label: "Beschreibung" },
+        { part: "/txtEinnahmehaeufigkeit", label: "Einnahmehäufigkeit" }
+    ]
+
     Shortcut {
         sequences: ["Esc", "Back"]
         onActivated: Bridge.back()
@@ -100,21 +124,57 @@ Window {
         ModelPanel { panelId: "Werkseinstellungen"; page: "WerkseinstellungenPage.qml" }
         ModelPanel { panelId: "Ueber"; page: "UeberPage.qml" }
         ModelPanel { panelId: "Datenschutzrichtlinie"; page: "DatenschutzrichtliniePage.qml" }
+        ModelPanel { panelId: "Profil"; page: "ProfilPage.qml" }
+        ModelPanel { panelId: "ProfilBearbeiten"; page: "ProfilBearbeitenPage.qml" }
+        ModelPanel {
+            panelId: "KrankheitHinzufuegen"
+            page: "MedicalEntryEditorPage.qml"
+            pageProperties: ({ panel: "KrankheitHinzufuegen", title: "Krankheit hinzufügen", fields: window.krankheitFields, adding: true })
+        }
+        ModelPanel {
+            panelId: "KrankheitBearbeiten"
+            page: "MedicalEntryEditorPage.qml"
+            pageProperties: ({ panel: "KrankheitBearbeiten", title: "Krankheit bearbeiten", fields: window.krankheitFields })
+        }
+        ModelPanel {
+            panelId: "KrankheitDetails"
+            page: "MedicalEntryDetailsPage.qml"
+            pageProperties: ({ panel: "KrankheitDetails", title: "Krankheit", fields: window.krankheitDetailsFields })
+        }
+        ModelPanel {
+            panelId: "AllergieHinzufuegen"
+            page: "MedicalEntryEditorPage.qml"
+            pageProperties: ({ panel: "AllergieHinzufuegen", title: "Allergie hinzufügen", fields: window.allergieFields, adding: true })
+        }
+        ModelPanel {
+            panelId: "AllergieBearbeiten"
+            page: "MedicalEntryEditorPage.qml"
+            pageProperties: ({ panel: "AllergieBearbeiten", title: "Allergie bearbeiten", fields: window.allergieFields })
+        }
+        ModelPanel {
+            panelId: "AllergieDetails"
+            page: "MedicalEntryDetailsPage.qml"
+            pageProperties: ({ panel: "AllergieDetails", title: "Allergie", fields: window.allergieFields })
+        }
+        ModelPanel {
+            panelId: "MedikamentHinzufuegen"
+            page: "MedicalEntryEditorPage.qml"
+            pageProperties: ({ panel: "MedikamentHinzufuegen", title: "Medikament hinzufügen", fields: window.medikamentFields, adding: true })
+        }
+        ModelPanel {
+            panelId: "MedikamentBearbeiten"
+            page: "MedicalEntryEditorPage.qml"
+            pageProperties: ({ panel: "MedikamentBearbeiten", title: "Medikament bearbeiten", fields: window.medikamentFields })
+        }
+        ModelPanel {
+            panelId: "MedikamentDetails"
+            page: "MedicalEntryDetailsPage.qml"
+            pageProperties: ({ panel: "MedikamentDetails", title: "Medikament", fields: window.medikamentFields })
+        }
 
         // The Panels whose pages are still to come.
         Repeater {
             model: [
-                { id: "Profil", title: "Profil" },
-                { id: "ProfilBearbeiten", title: "Profil bearbeiten" },
-                { id: "KrankheitHinzufuegen", title: "Krankheit hinzufügen" },
-                { id: "KrankheitBearbeiten", title: "Krankheit bearbeiten" },
-                { id: "KrankheitDetails", title: "Krankheit" },
-                { id: "AllergieHinzufuegen", title: "Allergie hinzufügen" },
-                { id: "AllergieBearbeiten", title: "Allergie bearbeiten" },
-                { id: "AllergieDetails", title: "Allergie" },
-                { id: "MedikamentHinzufuegen", title: "Medikament hinzufügen" },
-                { id: "MedikamentBearbeiten", title: "Medikament bearbeiten" },
-                { id: "MedikamentDetails", title: "Medikament" },
                 { id: "AdDetails", title: "Inserent" },
                 { id: "AlleInserenten", title: "Alle Inserenten" }
             ]

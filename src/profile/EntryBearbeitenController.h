@@ -1,0 +1,43 @@
+#pragma once
+
+#include "platform/widgets/Controller.h"
+#include "platform/widgets/Widgets.h"
+#include "profile/ProfilFamilies.h"
+#include "profile/ProfilRows.h"
+
+#include <array>
+#include <optional>
+
+// The edit panel of one medical list: shows a stored entry found by its Bezeichnung, saves it under the
+// same or a new free Bezeichnung, or deletes it. Its save button follows the inputs as the add button does.
+template <typename Family> class EntryBearbeitenController : public Controller, public EntryPanelController {
+public:
+    using Record = typename Family::Record;
+
+    // Fills the inputs from the stored entry; without a match the entry edited before is shown again,
+    // and with nothing stored the panel stays as it is.
+    void ShowDetails(const std::string& bezeichnung) override;
+    // Bound to every change of any input.
+    void UpdateSpeichernState();
+    // True when the change was stored; a refused one keeps what was typed.
+    bool SpeichernClicked();
+    void DeleteClicked();
+
+    std::array<TextInput*, Family::Fields.size()> inputs{};
+    Button* btnSpeichern = nullptr;
+    TextLabel* txtSpeichern = nullptr;
+    TextLabel* txtHinweis = nullptr;
+    TextLabel* txtSpeicherFehler = nullptr;
+
+private:
+    // The stored entry as it was loaded; none until the first match.
+    std::optional<Record> entryToEdit;
+};
+
+using KrankheitBearbeitenController = EntryBearbeitenController<KrankheitFamily>;
+using AllergieBearbeitenController = EntryBearbeitenController<AllergieFamily>;
+using MedikamentBearbeitenController = EntryBearbeitenController<MedikamentFamily>;
+
+extern template class EntryBearbeitenController<KrankheitFamily>;
+extern template class EntryBearbeitenController<AllergieFamily>;
+extern template class EntryBearbeitenController<MedikamentFamily>;

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "ads/AdController.h"
+#include "platform/widgets/Controller.h"
+#include "platform/widgets/ListEntry.h"
+#include "platform/widgets/Widgets.h"
+#include "profile/ProfilRows.h"
+#include "records/Profil.h"
+
+// The read-only profile screen: the data sheet in fifteen labels and the three medical lists, whose rows
+// open the entries' details. Driven by the events only; it keeps no copy of the profile or the lists.
+class ProfilController : public Controller {
+public:
+    void attach() override;
+
+    // Both profile screens rebuild their three lists from the store.
+    void FireUpdate();
+
+    void EventController_ProfileUpdated(const Profil& profil);
+    void EventController_KrankheitenUpdated();
+    void EventController_AllergienUpdated();
+    void EventController_MedikamenteUpdated();
+
+    TextLabel* txtVorname = nullptr;
+    TextLabel* txtNachname = nullptr;
+    TextLabel* txtStrasse = nullptr;
+    TextLabel* txtPostleitzahl = nullptr;
+    TextLabel* txtOrt = nullptr;
+    TextLabel* txtGeschlecht = nullptr;
+    TextLabel* txtGeburtstag = nullptr;
+    TextLabel* txtGroesse = nullptr;
+    TextLabel* txtGewicht = nullptr;
+    TextLabel* txtKrankenversicherungsnummer = nullptr;
+    TextLabel* txtBlutgruppe = nullptr;
+    TextLabel* txtRhesusfaktor = nullptr;
+    TextLabel* txtOrganspender = nullptr;
+    TextLabel* txtSchwanger = nullptr;
+    TextLabel* txtLetzteTetanusImpfung = nullptr;
+
+    // Their rows lead from animatorPnlProfi to the details panels.
+    ProfilList krankheiten;
+    ProfilList allergien;
+    ProfilList medikamente;
+    const EntryTemplate* profilDetailsTemplate = nullptr;
+    Panel* animatorPnlProfi = nullptr;
+    AdController* adController = nullptr;
+};

@@ -1,0 +1,253 @@
+#include "ads/AdController.h"
+#include "ads/ScreenTable.h"
+#include "profile/EntryBearbeitenController.h"
+#include "profile/EntryDetailsController.h"
+#include "profile/EntryHinzufuegenController.h"
+#include "profile/ProfilBearbeitenController.h"
+#include "profile/ProfilController.h"
+#include "profile/ProfilFamilies.h"
+#include "screen/ScreenAreas.h"
+
+#include <array>
+#include <string>
+#include <tuple>
+#include <vector>
+
+namespace {
+
+// The options of the edit screen's drop-downs; the stored text of a choice field is the selected one.
+const std::vector<std::string> GeschlechtOptions = {"k.A.", "männlich", "weiblich"};
+const std::vector<std::string> BlutgruppeOptions = {"k.A.", "A", "B", "AB", "0"};
+const std::vector<std::string> RhesusfaktorOptions = {"k.A.", "positiv", "negativ"};
+const std::vector<std::string> JaNeinOptions = {"k.A.", "nein", "ja"};
+
+template <typename Family> std::string ListField(std::string_view prefix, std::string_view suffix = {}) {
+    return std::string(prefix) + std::string(Family::ListName) + std::string(suffix);
+}
+
+// A list's section on a profile screen: the section rectangle and, inside it, the rows' container,
+// which is also the container's rectangle.
+template <typename Family> ProfilList AddSection(ScreenContext& context, PanelBuilder& panel, Node& parent) {
+    ProfilList list;
+    list.rectTranformPnl = panel.Add<Node>(parent, ListField<Family>("rectTranformPnl"));
+    list.transformContent = panel.Add<Node>(*list.rectTranformPnl, ListField<Family>("transform", "Content"));
+    list.rectTransformContent = list.transformContent;
+    context.screen.AddAlias(*list.transformContent, ListField<Family>("rectTransform", "Content"));
+    return list;
+}
+
+template <typename Family, typename Controller>
+void AddInputs(PanelBuilder& panel, Node& content, Controller& controller) {
+    // The hint says why a filled form cannot be stored, under the Bezeichnung.
+    for (std::size_t i = 0; i < Family::Fields.size(); ++i) {
+        controller.inputs[i] = panel.Add<TextInput>(content, std::string(Family::Fields[i].input));
+        if (i == 0)
+            controller.txtHinweis = panel.Add<TextLabel>(content, "txtHinweis");
+    }
+}
+
+// The inputs keep their button current, as the contact forms do.
+template <typename Controller, typename Update> void FollowInputs(Controller& controller, Update update) {
+    for (auto* input : controller.inputs)
+        input->OnValueChanged().Add([&controller, update](const std::string&) { (controller.*update)(); });
+}
+
+// The controllers of one family's add, edit and details panels.
+template <typename Family> struct EntryControllers {
+    EntryHinzufuegenController<Family>* adder = nullptr;
+    EntryBearbeitenController<Family>* editor = nullptr;
+    EntryDetailsController<Family>* shower = nullptr;
+};
+
+// The add, edit and details panels of one family and their transitions. Add and edit lead back to the
+// edit screen, the details to the view; the back key does the same (AdController::GoBack).
+template <typename Adder, typename Family>
+EntryControllers<Family> BuildEntryPanels(ScreenContext& context,
+                                          const EntryTemplate& profilDetailsTemplate) {
+    const auto& nav = context.nav;
+    PanelBuilder& add = context.PanelOf(Family::AddScreen);
+    PanelBuilder& edit = context.PanelOf(Family::EditScreen);
+    PanelBuilder& details = context.PanelOf(Family::DetailsScreen);
+
+    auto* editor = context.AddController<EntryBearbeitenController<Family>>();
+    auto* editContent = edit.Add<Node>("transformPnl" + edit.name());
+    AddInputs<Family>(edit, *editContent, *editor);
+    std::tie(editor->btnSpeichern, editor->txtSpeichern) =
+        edit.AddButtonWithLabel(*editContent, "btnSpeichern", "txtSpeichern", "Speichern");
+    editor->txtSpeicherFehler = edit.Add<TextLabel>(*editContent, "txtSpeicherFehler");
+    FollowInputs(*editor, &EntryBearbeitenController<Family>::UpdateSpeichernState);
+    OnClick(editor->btnSpeichern, [nav, editor] {
+        if (editor->SpeichernClicked())
+            nav->Go(Family::EditScreen, ScreenNumber::ProfilBearbeiten);
+    });
+    OnClick(edit.Add<Button>(*editContent, "btnLoeschen"), [nav, editor] {
+        editor->DeleteClicked();
+        nav->Go(Family::EditScreen, ScreenNumber::ProfilBearbeiten);
+    });
+    OnClick(edit.Add<Button>(*editContent, "btnAbbrechen"),
+            [nav] { nav->Go(Family::EditScreen, ScreenNumber::ProfilBearbeiten); });
+
+    auto* adder = context.AddController<Adder>();
+    auto* addContent = add.Add<Node>("transformPnl" + add.name());
+    AddInputs<Family>(add, *addContent, *adder);
+    std::tie(adder->btnHinzfuegen, adder->txtHinzufuegen) =
+        add.AddButtonWithLabel(*addContent, "btnHinzfuegen", "txtHinzufuegen", "Hinzufügen");
+    adder->txtSpeicherFehler = add.Add<TextLabel>(*addContent, "txtSpeicherFehler");
+    FollowInputs(*adder, &EntryHinzufuegenController<Family>::UpdateHinzufuegenState);
+    adder->profilDetailsTemplate = &profilDetailsTemplate;
+    adder->animatorPnlProfilBearbeiten = nav->PanelOf(ScreenNumber::ProfilBearbeiten);
+    adder->adController = nav->adController;
+    OnClick(adder->btnHinzfuegen, [nav, adder] {
+        if (adder->BtnHinzufuegenClicked())
+            nav->Go(Family::AddScreen, ScreenNumber::ProfilBearbeiten);
+    });
+    OnClick(add.Add<Button>(*addContent, "btnAbbrechen"), [nav, adder] {
+        adder->BtnAbbrechenClicked();
+        nav->Go(Family::AddScreen, ScreenNumber::ProfilBearbeiten);
+    });
+
+    auto* shower = context.AddController<EntryDetailsController<Family>>();
+    auto* detailsContent = details.Add<Node>("transformPnl" + details.name());
+    for (std::size_t i = 0; i < Family::Fields.size(); ++i)
+        shower->labels[i] =
+            details.Add<TextLabel>(*detailsContent, std::string(Family::Fields[i].detailsLabel));
+    OnClick(details.Add<Button>(*detailsContent, "btnSchliessen"),
+            [nav] { nav->Go(Family::DetailsScreen, ScreenNumber::Profil); });
+
+    return {adder, editor, shower};
+}
+
+// Where a row of each profile screen leads.
+template <typename Family>
+void LeadRows(const Navigation& nav, ProfilList& viewList, ProfilList& editList,
+              const EntryControllers<Family>& entry) {
+    viewList.animatorEntry = nav.PanelOf(Family::DetailsScreen);
+    viewList.entryScreen = Family::DetailsScreen;
+    viewList.entryController = entry.shower;
+    editList.animatorEntry = nav.PanelOf(Family::EditScreen);
+    editList.entryScreen = Family::EditScreen;
+    editList.entryController = entry.editor;
+    // The add panel makes its row in the edit screen's list, leading where that list's rows lead.
+    entry.adder->list = editList;
+}
+
+void BuildProfilView(ScreenContext& context, ProfilController& view) {
+    auto& profil = context.PanelOf(ScreenNumber::Profil);
+    auto* content =
+        profil.Add<Node>(*profil.Add<Node>(*profil.Add<Node>("transformPnlProfil"), "transformSvProfil"),
+                         "transformPnlProfilMainContent");
+    using C = ProfilController;
+    const auto label = [&](TextLabel* C::*field, const char* name) {
+        view.*field = profil.Add<TextLabel>(*content, name);
+    };
+    label(&C::txtVorname, "txtVorname");
+    label(&C::txtNachname, "txtNachname");
+    label(&C::txtStrasse, "txtStrasse");
+    label(&C::txtPostleitzahl, "txtPostleitzahl");
+    label(&C::txtOrt, "txtOrt");
+    label(&C::txtGeschlecht, "txtGeschlecht");
+    label(&C::txtGeburtstag, "txtGeburtstag");
+    label(&C::txtGroesse, "txtGroesse");
+    label(&C::txtGewicht, "txtGewicht");
+    label(&C::txtKrankenversicherungsnummer, "txtKrankenversicherungsnummer");
+    label(&C::txtBlutgruppe, "txtBlutgruppe");
+    label(&C::txtRhesusfaktor, "txtRhesusfaktor");
+    label(&C::txtOrganspender, "txtOrganspender");
+    label(&C::txtSchwanger, "txtSchwanger");
+    label(&C::txtLetzteTetanusImpfung, "txtLetzteTetanusImpfung");
+    view.krankheiten = AddSection<KrankheitFamily>(context, profil, *content);
+    view.allergien = AddSection<AllergieFamily>(context, profil, *content);
+    view.medikamente = AddSection<MedikamentFamily>(context, profil, *content);
+    view.animatorPnlProfi = &profil.panel();
+    view.adController = context.nav->adController;
+}
+
+void BuildProfilEdit(ScreenContext& context, ProfilBearbeitenController& editor) {
+    auto& edit = context.PanelOf(ScreenNumber::ProfilBearbeiten);
+    auto* mainContent = edit.Add<Node>("transformPnlProfilBearbeitenMainContent");
+    auto* fields = edit.Add<Node>(*edit.Add<Node>(*mainContent, "transformPnlProfilBearbeiten"),
+                                  "transformSvProfilBearbeiten");
+    using C = ProfilBearbeitenController;
+    const auto input = [&](TextInput* C::*field, const char* name) {
+        editor.*field = edit.Add<TextInput>(*fields, name);
+    };
+    const auto choice = [&](DropDown* C::*field, const char* name, const std::vector<std::string>& options) {
+        editor.*field = edit.Add<DropDown>(*fields, name);
+        (editor.*field)->SetOptions(options);
+    };
+    input(&C::txtVorname, "txtVorname");
+    input(&C::txtNachname, "txtNachname");
+    input(&C::txtStrasse, "txtStrasse");
+    input(&C::txtPostleitzahl, "txtPostleitzahl");
+    input(&C::txtOrt, "txtOrt");
+    choice(&C::txtGeschlecht, "txtGeschlecht", GeschlechtOptions);
+    input(&C::txtGeburtstag, "txtGeburtstag");
+    input(&C::txtGroesse, "txtGroesse");
+    input(&C::txtGewicht, "txtGewicht");
+    input(&C::txtKrankenversicherungsnummer, "txtKrankenversicherungsnummer");
+    choice(&C::txtBlutgruppe, "txtBlutgruppe", BlutgruppeOptions);
+    choice(&C::txtRhesusfaktor, "txtRhesusfaktor", RhesusfaktorOptions);
+    choice(&C::txtOrganspender, "txtOrganspender", JaNeinOptions);
+    choice(&C::txtSchwanger, "txtSchwanger", JaNeinOptions);
+    input(&C::txtLetzteTetanusImpfung, "txtLetzteTetanusImpfung");
+    editor.krankheiten = AddSection<KrankheitFamily>(context, edit, *fields);
+    editor.allergien = AddSection<AllergieFamily>(context, edit, *fields);
+    editor.medikamente = AddSection<MedikamentFamily>(context, edit, *fields);
+    editor.animatorPnlProfilBearbeiten = &edit.panel();
+    editor.adController = context.nav->adController;
+
+    const auto& nav = context.nav;
+    OnClick(edit.Add<Button>(*mainContent, "btnSpeichern"), [nav, controller = &editor] {
+        controller->BtnSpeichernClicked();
+        nav->Go(ScreenNumber::ProfilBearbeiten, ScreenNumber::Profil);
+    });
+    OnClick(edit.Add<Button>(*mainContent, "btnAbbrechen"), [nav, controller = &editor] {
+        controller->BtnAbbrechenClicked();
+        nav->Go(ScreenNumber::ProfilBearbeiten, ScreenNumber::Profil);
+    });
+}
+
+// Each section of the edit screen opens its list's add panel.
+template <typename Family> void AddOpensAddPanel(ScreenContext& context, const ProfilList& editList) {
+    const auto& nav = context.nav;
+    auto& edit = context.PanelOf(ScreenNumber::ProfilBearbeiten);
+    const std::string field = "btn" + std::string(ScreenRowOf(Family::AddScreen).panelName);
+    OnClick(edit.Add<Button>(*editList.rectTranformPnl, field),
+            [nav] { nav->Go(ScreenNumber::ProfilBearbeiten, Family::AddScreen); });
+}
+
+} // namespace
+
+// The personal data sheet: its view, its edit screen, and the add, edit and details panels of its
+// three medical lists.
+void BuildProfil(ScreenContext& context) {
+    const auto& nav = context.nav;
+    const auto* profilDetailsTemplate = context.screen.AddTemplate(EntryTemplate(ProfilRows::MakeRow));
+
+    auto* view = context.AddController<ProfilController>();
+    auto* editor = context.AddController<ProfilBearbeitenController>();
+    view->profilDetailsTemplate = profilDetailsTemplate;
+    editor->profilDetailsTemplate = profilDetailsTemplate;
+    BuildProfilView(context, *view);
+    BuildProfilEdit(context, *editor);
+
+    const auto krankheiten =
+        BuildEntryPanels<KrankheitHinzufuegenController, KrankheitFamily>(context, *profilDetailsTemplate);
+    const auto allergien =
+        BuildEntryPanels<AllergieHinzufuegenController, AllergieFamily>(context, *profilDetailsTemplate);
+    const auto medikamente =
+        BuildEntryPanels<MedikamentHinzufuegenController, MedikamentFamily>(context, *profilDetailsTemplate);
+    LeadRows(*nav, view->krankheiten, editor->krankheiten, krankheiten);
+    LeadRows(*nav, view->allergien, editor->allergien, allergien);
+    LeadRows(*nav, view->medikamente, editor->medikamente, medikamente);
+    AddOpensAddPanel<KrankheitFamily>(context, editor->krankheiten);
+    AddOpensAddPanel<AllergieFamily>(context, editor->allergien);
+    AddOpensAddPanel<MedikamentFamily>(context, editor->medikamente);
+
+    // Editing starts from the stored lists: opening the edit screen rebuilds both screens' lists.
+    auto& profil = context.PanelOf(ScreenNumber::Profil);
+    OnClick(profil.Add<Button>("btnBearbeiten"), [nav, view] {
+        view->FireUpdate();
+        nav->Go(ScreenNumber::Profil, ScreenNumber::ProfilBearbeiten);
+    });
+}

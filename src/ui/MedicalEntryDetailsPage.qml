@@ -1,0 +1,41 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Layouts
+
+// The fields of one illness, allergy or medication; `panel` is the Panel's id and `fields` its labels
+// as { part: "/txtSeit", label: "Seit" }, the Bezeichnung first, shown as the heading.
+PageFrame {
+    id: page
+
+    required property string panel
+    required property var fields
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: Theme.margin
+        ModelLabel {
+            widgetId: page.panel + page.fields[0].part
+            font.pixelSize: Theme.titleFontSize * 1.2
+            font.bold: true
+            Layout.fillWidth: true
+            Accessible.role: Accessible.Heading
+            Accessible.name: page.fields[0].label + ": " + text
+        }
+        Repeater {
+            model: page.fields.slice(1)
+            delegate: ProfilValue {
+                required property var modelData
+                widgetId: page.panel + modelData.part
+                caption: modelData.label
+                Layout.fillWidth: true
+            }
+        }
+        Item { Layout.fillHeight: true }
+        ModelButton {
+            widgetId: page.panel + "/btnSchliessen"
+            text: "Schließen"
+            tint: Theme.ink
+            Layout.fillWidth: true
+        }
+    }
+}

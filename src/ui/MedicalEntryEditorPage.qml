@@ -1,0 +1,75 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Layouts
+import Kavelin.Bridge
+
+// Adding or editing an illness, allergy or medication; `panel` is the Panel's id and `fields` its
+// inputs as { part: "/txtSeit", label: "Seit" }, the Bezeichnung first. An add panel has its add button,
+// an edit panel its save and delete buttons.
+PageFrame {
+    id: page
+
+    required property string panel
+    required property var fields
+    property bool adding: false
+    readonly property NodeProxy confirmLabel: Bridge.node(panel + (adding ? "/txtHinzufuegen" : "/txtSpeichern"))
+
+    Flickable {
+        anchors.fill: parent
+        contentHeight: form.implicitHeight + 2 * Theme.margin
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+
+        ColumnLayout {
+            id: form
+            y: Theme.margin
+            width: parent.width
+            spacing: Theme.margin
+            ModelTextField {
+                widgetId: page.panel + page.fields[0].part
+                label: page.fields[0].label
+                Layout.fillWidth: true
+            }
+            // Why the form cannot be stored as it is, under the Bezeichnung.
+            ModelLabel {
+                widgetId: page.panel + "/txtHinweis"
+                color: Theme.red
+                visible: node !== null && node.active && text !== ""
+                Layout.fillWidth: true
+            }
+            Repeater {
+                model: page.fields.slice(1)
+                delegate: ModelTextField {
+                    required property var modelData
+                    widgetId: page.panel + modelData.part
+                    label: modelData.label
+                    Layout.fillWidth: true
+                }
+            }
+            ModelButton {
+                widgetId: page.panel + (page.adding ? "/btnHinzfuegen" : "/btnSpeichern")
+                text: page.confirmLabel ? page.confirmLabel.text : ""
+                Layout.fillWidth: true
+            }
+            // Why the last change did not reach the store; empty after one that did.
+            ModelLabel {
+                widgetId: page.panel + "/txtSpeicherFehler"
+                color: Theme.red
+                visible: node !== null && node.active && text !== ""
+                Layout.fillWidth: true
+            }
+            ModelButton {
+                widgetId: page.adding ? "" : page.panel + "/btnLoeschen"
+                text: "Löschen"
+                tint: Theme.red
+                Layout.fillWidth: true
+            }
+            ModelButton {
+                widgetId: page.panel + "/btnAbbrechen"
+                text: "Abbrechen"
+                tint: Theme.ink
+                Layout.fillWidth: true
+            }
+        }
+    }
+}

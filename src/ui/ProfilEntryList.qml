@@ -1,0 +1,89 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Layouts
+import Kavelin.Bridge
+
+// A medical list of the data sheet: its heading and one row per child of its container, at the height
+// the model gives the container; a tapped row opens its entry.
+ColumnLayout {
+    id: list
+
+    required property string title
+    required property string containerId
+    readonly property NodeProxy container: Bridge.node(containerId)
+    readonly property int rowCount: rows.count
+
+    spacing: 0
+
+    Text {
+        text: list.title
+        color: Theme.red
+        font.pixelSize: Theme.titleFontSize
+        font.bold: true
+        Layout.fillWidth: true
+        Accessible.role: Accessible.Heading
+        Accessible.name: text
+    }
+    Text {
+        visible: list.rowCount === 0
+        text: "Keine Einträge"
+        color: Theme.ink
+        font.pixelSize: Theme.fontSize
+        Layout.fillWidth: true
+        Accessible.name: list.title + ": keine Einträge"
+    }
+    Item {
+        implicitHeight: list.container ? list.container.size.height : 0
+        Layout.fillWidth: true
+        Column {
+            anchors.fill: parent
+            Repeater {
+                id: rows
+                model: list.container ? list.container.children : null
+                delegate: PlainButton {
+                    id: row
+                    required property string nodeId
+                    readonly property NodeProxy node: Bridge.node(nodeId)
+                    readonly property NodeProxy label: Bridge.node(nodeId + "/Text")
+
+                    objectName: nodeId
+                    width: parent ? parent.width : 0
+                    height: list.rowCount > 0 ? list.container.size.height / list.rowCount : 0
+                    text: label ? label.text : ""
+                    Accessible.role: Accessible.ListItem
+                    Accessible.name: list.title + ": " + text
+                    onClicked: node.click()
+
+                    Rectangle {
+                        anchors.fill: parent
+                        color: row.down ? Theme.shade : Theme.paper
+                        Rectangle {
+                            anchors.bottom: parent.bottom
+                            width: parent.width
+                            height: 3
+                            color: Theme.shade
+                        }
+                    }
+                    Text {
+                        anchors.left: parent.left
+                        anchors.right: chevron.left
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: row.text
+                        color: Theme.ink
+                        font.pixelSize: Theme.titleFontSize
+                        font.bold: true
+                        elide: Text.ElideRight
+                    }
+                    Text {
+                        id: chevron
+                        anchors.right: parent.right
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: "›"
+                        color: Theme.frame
+                        font.pixelSize: Theme.titleFontSize
+                    }
+                }
+            }
+        }
+    }
+}

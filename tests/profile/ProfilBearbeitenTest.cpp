@@ -1,0 +1,146 @@
+#include "ProfilScreenFixture.h"
+#include "storage/ProfilFields.h"
+
+namespace {
+
+using ProfilBearbeitenTest = ProfilScreenFixture;
+
+const std::vector<std::string> TextInputs = {"txtVorname",
+                                             "txtNachname",
+                                             "txtStrasse",
+                                             "txtPostleitzahl",
+                                             "txtOrt",
+                                             "txtGeburtstag",
+                                             "txtGroesse",
+                                             "txtGewicht",
+                                             "txtKrankenversicherungsnummer",
+                                             "txtLetzteTetanusImpfung"};
+
+TEST_F(ProfilBearbeitenTest, AStoredChoiceSelectsItsOptionAndAnyOtherTextTheLast) {
+    struct Case {
+        std::string key;
+        std::string dropDown;
+        std::string stored;
+        int index;
+    };
+    const std::vector<Case> cases = {
+        {"P_Geschlecht", "txtGeschlecht", "k.A.", 0},
+        {"P_Geschlecht", "txtGeschlecht", "männlich", 1},
+        {"P_Geschlecht", "txtGeschlecht", "weiblich", 2},
+        {"P_Geschlecht", "txtGeschlecht", "Männlich", 2},
+        {"P_Blutgruppe", "txtBlutgruppe", "k.A.", 0},
+        {"P_Blutgruppe", "txtBlutgruppe", "A", 1},
+        {"P_Blutgruppe", "txtBlutgruppe", "B", 2},
+        {"P_Blutgruppe", "txtBlutgruppe", "AB", 3},
+        {"P_Blutgruppe", "txtBlutgruppe", "0", 4},
+        {"P_Blutgruppe", "txtBlutgruppe", "", 4},
+        {"P_Rhesusfaktor", "txtRhesusfaktor", "positiv", 1},
+        {"P_Rhesusfaktor", "txtRhesusfaktor", "x", 2},
+        {"P_IstOrganspender", "txtOrganspender", "nein", 1},
+        {"P_IstOrganspender", "txtOrganspender", "ja", 2},
+        {"P_IstOrganspender", "txtOrganspender", "vielleicht", 2},
+        {"P_IstSchwanger", "txtSchwanger", "k.A.", 0},
+        {"P_IstSchwanger", "txtSchwanger", "nein", 1},
+        {"P_IstSchwanger", "txtSchwanger", "ja", 2},
+    };
+    for (const auto& c : cases) {
+        store.SetString(c.key, c.stored);
+        Start();
+        EXPECT_EQ(Get<DropDown>("ProfilBearbeiten/" + c.dropDown).Value(), c.index)
+            << c.key << " " << c.stored;
+    }
+}
+
+TEST_F(ProfilBearbeitenTest, AnUntouchedProfileShowsKeineAngabeInEveryControl) {
+    Start();
+    for (const auto& input : TextInputs)
+        EXPECT_EQ(Text("ProfilBearbeiten/" + input), "k.A.") << input;
+    for (const auto* dropDown :
+         {"txtGeschlecht", "txtBlutgruppe", "txtRhesusfaktor", "txtOrganspender", "txtSchwanger"})
+        EXPECT_EQ(Get<DropDown>(std::string("ProfilBearbeiten/") + dropDown).Value(), 0) << dropDown;
+}
+
+TEST_F(ProfilBearbeitenTest, TheDropDownsOfferTheirOptions) {
+    Start();
+    const std::vector<std::pair<std::string, std::vector<std::string>>> options = {
+        {"txtGeschlecht", {"k.A.", "männlich", "weiblich"}},
+        {"txtBlutgruppe", {"k.A.", "A", "B", "AB", "0"}},
+        {"txtRhesusfaktor", {"k.A.", "positiv", "negativ"}},
+        {"txtOrganspender", {"k.A.", "nein", "ja"}},
+        {"txtSchwanger", {"k.A.", "nein", "ja"}}};
+    for (const auto& [dropDown, texts] : options)
+        EXPECT_EQ(Get<DropDown>("ProfilBearbeiten/" + dropDown).Options(), texts) << dropDown;
+}
+
+// Saving stores the sheet (empty fields as "k.A."), announces it as entered and leads to the view.
+TEST_F(ProfilBearbeitenTest, SavingStoresTheSheetAndShowsItAsEnteredOnTheView) {
+    StoreEntry(MedicalFamilies()[0], {"Asthma"});
+    Start();
+    OpenProfilBearbeiten();
+    Type("ProfilBearbeiten/txtVorname", "Anna");
+    Type("ProfilBearbeiten/txtOrt", "");
+    Type("ProfilBearbeiten/txtGewicht", "");
+    for (const auto& [dropDown, index, stored] :
+         {std::tuple{"txtGeschlecht", 1, "männlich"}, std::tuple{"txtBlutgruppe", 4, "0"},
+          std::tuple{"txtRhesusfaktor", 2, "negativ"}, std::tuple{"txtOrganspender", 0, "k.A."},
+          std::tuple{"txtSchwanger", 1, "nein"}})
+        Choose(std::string("ProfilBearbeiten/") + dropDown, index);
+    Tap("ProfilBearbeiten/btnSpeichern");
+
+    EXPECT_EQ(ShownPanels(), std::vector<std::string>{"Profil"});
+    const std::vector<std::pair<std::string, std::string>> stored = {
+        {"P_Vorname", "Anna"},         {"P_Ort", "k.A."},          {"P_Gewicht", "k.A."},
+        {"P_Geschlecht", "männlich"},  {"P_Blutgruppe", "0"},      {"P_Rhesusfaktor", "negativ"},
+        {"P_IstOrganspender", "k.A."}, {"P_IstSchwanger", "nein"}, {"P_Nachname", "k.A."}};
+    for (const auto& [key, value] : stored)
+        EXPECT_EQ(store.GetString(key), value) << key;
+    EXPECT_EQ(Text("Profil/txtVorname"), "Anna");
+    EXPECT_EQ(Text("Profil/txtOrt"), "");
+    EXPECT_EQ(Text("Profil/txtGewicht"), "k.A.");
+    EXPECT_EQ(Text("Profil/txtBlutgruppe"), "0");
+    EXPECT_EQ(Text("Profil/txtRhesusfaktor"), "negativ");
+    EXPECT_EQ(Text("ProfilBearbeiten/txtOrt"), "");
+    // The entries are not the sheet's: saving leaves them alone.
+    EXPECT_EQ(store.GetString("K_Keys"), "Asthma");
+    PressBack();
+    EXPECT_EQ(ShownPanels(), std::vector<std::string>{"Main"});
+}
+
+TEST_F(ProfilBearbeitenTest, CancelRestoresEveryControlFromTheStoreAndLeavesTheViewAlone) {
+    store.SetString("P_Vorname", "Anna");
+    store.SetString("P_Blutgruppe", "AB");
+    store.SetString("P_IstSchwanger", "ja");
+    Start();
+    OpenProfilBearbeiten();
+    for (const auto& input : TextInputs)
+        Type("ProfilBearbeiten/" + input, "getippt");
+    for (const auto* dropDown :
+         {"txtGeschlecht", "txtBlutgruppe", "txtRhesusfaktor", "txtOrganspender", "txtSchwanger"})
+        Choose(std::string("ProfilBearbeiten/") + dropDown, 1);
+    Tap("ProfilBearbeiten/btnAbbrechen");
+
+    EXPECT_EQ(ShownPanels(), std::vector<std::string>{"Profil"});
+    for (const auto& input : TextInputs)
+        EXPECT_EQ(Text("ProfilBearbeiten/" + input), input == "txtVorname" ? "Anna" : "k.A.") << input;
+    const std::vector<std::pair<std::string, int>> selected = {{"txtGeschlecht", 0},
+                                                               {"txtBlutgruppe", 3},
+                                                               {"txtRhesusfaktor", 0},
+                                                               {"txtOrganspender", 0},
+                                                               {"txtSchwanger", 2}};
+    for (const auto& [dropDown, index] : selected)
+        EXPECT_EQ(Get<DropDown>("ProfilBearbeiten/" + dropDown).Value(), index) << dropDown;
+    EXPECT_EQ(Text("Profil/txtVorname"), "Anna");
+    EXPECT_EQ(store.GetString("P_Nachname", "missing"), "missing");
+}
+
+TEST_F(ProfilBearbeitenTest, TheBackKeyLeavesTheEditScreenForTheViewKeepingWhatWasTyped) {
+    Start();
+    OpenProfilBearbeiten();
+    Type("ProfilBearbeiten/txtNachname", "Huber");
+    PressBack();
+    EXPECT_EQ(ShownPanels(), std::vector<std::string>{"Profil"});
+    EXPECT_EQ(Text("ProfilBearbeiten/txtNachname"), "Huber");
+    EXPECT_EQ(store.GetString("P_Nachname", "missing"), "missing");
+}
+
+} // namespace
