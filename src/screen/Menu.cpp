@@ -7,12 +7,13 @@
 void BuildMenu(ScreenContext& context) {
     const auto& nav = context.nav;
     auto& main = context.PanelOf(ScreenNumber::Main);
-    const std::array<std::pair<const char*, ScreenNumber>, 5> entries = {
+    const std::array<std::pair<const char*, ScreenNumber>, 6> entries = {
         {{"btnHinzufuegen", ScreenNumber::ListeAuswaehlen},
          {"btnWerkseinstellungen", ScreenNumber::Werkseinstellungen},
          {"btnRegionAuswaehlen", ScreenNumber::RegionAuswaehlen},
          {"btnUeber", ScreenNumber::Ueber},
-         {"btnProfil", ScreenNumber::Profil}}};
+         {"btnProfil", ScreenNumber::Profil},
+         {"btnAlleInserenten", ScreenNumber::AlleInserenten}}};
     for (const auto& [field, screen] : entries)
         OnClick(main.Add<Button>(field), [nav, screen = screen, region = context.regionAuswaehlen] {
             nav->Go(ScreenNumber::Main, screen);

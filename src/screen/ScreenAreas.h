@@ -11,6 +11,7 @@ void BuildEditableContactLists(ScreenContext& context);
 void BuildNutzungsbedingungen(ScreenContext& context);
 void BuildRegionAuswaehlen(ScreenContext& context);
 void BuildMenu(ScreenContext& context);
+void BuildAdPanels(ScreenContext& context);
 void BuildErsteHilfe(ScreenContext& context);
 // Last: it takes the layout rectangles the areas made and makes the ones they did not.
 void BuildLayout(ScreenContext& context);
