@@ -52,8 +52,9 @@ void AdController::NextAd() {
         adIndex = 0;
     if (lstAds.empty())
         return;
-    // A banner still missing is asked for again each time its turn comes while the placeholder shows.
-    if (imgAd->PictureName() == defaultSprite->name && platform_.reachability.Current() != Reachability::NotReachable)
+    // A banner still missing is asked for again each time its placeholder comes on screen online.
+    const bool isMissing = lstAds.at(adIndex)->name == defaultSprite->name;
+    if (isMissing && platform_.reachability.Current() != Reachability::NotReachable)
         UpdateWerbebanner(lstInserenten.at(adIndex));
     imgAd->SetPicture(lstAds.at(adIndex));
     ++adIndex;

@@ -11,14 +11,14 @@ std::vector<Inserent> InserentenOfSelectedRegion() {
     if (!region)
         return {};
     auto inserenten = StorageController::LoadInserenten();
-    std::erase_if(inserenten, [&region](const Inserent& inserent) { return inserent.IdRegion != region->Id; });
+    std::erase_if(inserenten,
+                  [&region](const Inserent& inserent) { return inserent.IdRegion != region->Id; });
     return inserenten;
 }
 
 std::optional<std::size_t> PositionOf(const std::vector<Inserent>& inserenten, const Inserent& inserent) {
-    const auto found = std::ranges::find_if(inserenten, [&inserent](const Inserent& each) {
-        return each.Equals(inserent);
-    });
+    const auto found =
+        std::ranges::find_if(inserenten, [&inserent](const Inserent& each) { return each.Equals(inserent); });
     if (found == inserenten.end())
         return std::nullopt;
     return static_cast<std::size_t>(found - inserenten.begin());

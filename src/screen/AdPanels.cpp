@@ -38,7 +38,8 @@ void BuildAdPanels(ScreenContext& context) {
     OnClick(detailsController->btnWeb, [detailsController] { detailsController->BtnWeb_Clicked(); });
 
     auto& list = context.PanelOf(ScreenNumber::AlleInserenten);
-    auto* listController = context.AddController<AlleInserentenController>(context.platform, context.settings);
+    auto* listController =
+        context.AddController<AlleInserentenController>(context.platform, context.settings);
     auto* listContent = list.Add<Node>(
         *list.Add<Node>(*list.Add<Node>(*list.Add<Node>("transformPnlAlleInserentenMainContent"),
                                         "transformPnlAlleInserenten"),
