@@ -61,6 +61,24 @@ TEST_F(AdvertiserScreensTest, ABannerBeforeTheListWasEverOpenedChangesNoRow) {
     EXPECT_EQ(RowPictures(), (std::vector<std::string>{Placeholder, "Optik", Placeholder}));
 }
 
+TEST_F(AdvertiserScreensTest, AMissingBannerAskedForByTheBarAndTheListIsDownloadedOnceForBoth) {
+    WriteBanners({"Bäckerei", "Tischlerei"});
+    SetOnline();
+    const auto path = ServerProtocol::BannerPath("Optik");
+    platform.http.Hold(path);
+    StartAndSettle();
+    OpenList();
+    platform.clock.advance(1);
+    EXPECT_EQ(RequestsOf(path).size(), 1U);
+
+    Picture banner{"Optik", 2, 1, std::vector<std::uint8_t>(8, 90)};
+    platform.http.CompleteHeld(path, {false, "", platform.pictures.EncodePng(banner)});
+    platform.clock.RunDue();
+    EXPECT_EQ(RowPictures(), (std::vector<std::string>{"Bäckerei", "Optik", "Tischlerei"}));
+    const auto shown = BannersOverSteps(2);
+    EXPECT_NE(std::ranges::find(shown, "Optik"), shown.end());
+}
+
 TEST_F(AdvertiserScreensTest, ARowOpensItsAdvertisersDetailsWithTheBannerLarge) {
     WriteBanners({"Optik"});
     StartAndSettle();
