@@ -36,6 +36,9 @@ void BuildAdPanels(ScreenContext& context) {
     detailsController->btnWeb->SetImageColor(AdDetailsController::WebNotUsable);
     OnClick(detailsController->btnAnrufen, [detailsController] { detailsController->BtnAnrufen_Clicked(); });
     OnClick(detailsController->btnWeb, [detailsController] { detailsController->BtnWeb_Clicked(); });
+    // From one partner on to all of them.
+    OnClick(details.Add<Button>(*detailsContent, "btnAlleInserenten"),
+            [nav] { nav->Go(ScreenNumber::AdDetails, ScreenNumber::AlleInserenten); });
 
     auto& list = context.PanelOf(ScreenNumber::AlleInserenten);
     auto* listController =

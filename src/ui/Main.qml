@@ -97,6 +97,8 @@ Window {
         }
         ModelPanel { panelId: "Nutzungsbedingungen"; page: "NutzungsbedingungenPage.qml" }
         ModelPanel { panelId: "RegionAuswaehlen"; page: "RegionAuswaehlenPage.qml" }
+        ModelPanel { panelId: "AdDetails"; page: "AdDetailsPage.qml" }
+        ModelPanel { panelId: "AlleInserenten"; page: "AlleInserentenPage.qml" }
 
         // The Panels whose pages are still to come.
         Repeater {
@@ -114,8 +116,6 @@ Window {
                 { id: "MedikamentHinzufuegen", title: "Medikament hinzufügen" },
                 { id: "MedikamentBearbeiten", title: "Medikament bearbeiten" },
                 { id: "MedikamentDetails", title: "Medikament" },
-                { id: "AdDetails", title: "Inserent" },
-                { id: "AlleInserenten", title: "Alle Inserenten" },
                 { id: "Datenschutzrichtlinie", title: "Datenschutzrichtlinie" }
             ]
             delegate: ModelPanel {
