@@ -1,12 +1,122 @@
 #include "ads/AdController.h"
 
+#include "ads/AdClickCount.h"
+#include "ads/Banners.h"
 #include "ads/ScreenTable.h"
+#include "events/EventController.h"
+#include "shell/AppController.h"
+#include "storage/StorageController.h"
+
+namespace {
+
+constexpr std::string_view NextAdName = "NextAd";
+
+} // namespace
 
 void AdController::attach() {
     lstAnimator.clear();
     for (const auto& screen : ScreenTable)
         lstAnimator.push_back(this->*screen.field);
     state = ToInt(ScreenNumber::Main);
+
+    lstAds.clear();
+    EventController::DownloadInserentenFinished.Subscribe(DownloadInserentenFinishedEventHandler(
+        this, &AdController::EventController_DownloadInserentenFinished));
+    EventController::RegionUpdated.Subscribe(
+        RegionUpdatedEventHandler(this, &AdController::EventController_RegionUpdated));
+    EventController::OfflineOrNoUpdate.Subscribe(
+        OfflineOrNoUpdateEventHandler(this, &AdController::EventController_OfflineOrNoUpdate));
+    EventController::DownloadWerbebannerFinished.Subscribe(DownloadWerbebannerFinishedEventHandler(
+        this, &AdController::EventController_DownloadWerbebannerFinished));
+}
+
+void AdController::SetVisible() {
+    animatorPnlAds->SetTrigger("ShowTrigger");
+}
+
+void AdController::AdClicked() {
+    HideCurrent();
+    animAdDetails->Show();
+    const auto shown = imgAd->PictureName();
+    for (const auto& inserent : StorageController::LoadInserenten()) {
+        if (inserent.Name != shown)
+            continue;
+        tasks_.Start(UpdateAdClickedAmount(platform_.http, settings_, inserent));
+        EventController::FireShowAdDetails(inserent);
+        return;
+    }
+}
+
+void AdController::NextAd() {
+    if (adIndex == lstAds.size())
+        adIndex = 0;
+    if (lstAds.empty())
+        return;
+    // A banner still missing is asked for again each time its placeholder comes on screen online.
+    const bool isMissing = lstAds.at(adIndex)->name == defaultSprite->name;
+    if (isMissing && platform_.reachability.Current() != Reachability::NotReachable)
+        UpdateWerbebanner(lstInserenten.at(adIndex));
+    imgAd->SetPicture(lstAds.at(adIndex));
+    ++adIndex;
+}
+
+void AdController::LoadWerbebanner() {
+    lstAds.clear();
+    if (!StorageController::LoadRegion())
+        return;
+    lstInserenten = Banners::InserentenOfSelectedRegion();
+    const int count = static_cast<int>(lstInserenten.size());
+    adIndex = count > 0 ? static_cast<std::size_t>(platform_.random.Range(0, count)) : 0;
+    lstAds.assign(lstInserenten.size(), defaultSprite);
+    platform_.timers.scheduleRepeating(this, std::string(NextAdName), 0, NextAdPeriodSeconds,
+                                       [this] { NextAd(); });
+    for (const auto& inserent : lstInserenten)
+        UpdateWerbebanner(inserent);
+}
+
+void AdController::RestartRotation() {
+    platform_.timers.cancelScheduled(this, NextAdName);
+    LoadWerbebanner();
+}
+
+void AdController::EventController_DownloadInserentenFinished() {
+    RestartRotation();
+}
+
+void AdController::EventController_RegionUpdated() {
+    RestartRotation();
+}
+
+void AdController::EventController_OfflineOrNoUpdate() {
+    RestartRotation();
+}
+
+void AdController::EventController_DownloadWerbebannerFinished(const Inserent& inserent) {
+    UpdateWerbebanner(inserent);
+}
+
+void AdController::UpdateWerbebanner(const Inserent& inserent) {
+    tasks_.Start(UpdateWerbebannerTask(inserent));
+}
+
+RequestTask AdController::UpdateWerbebannerTask(Inserent inserent) {
+    if (!Banners::PositionOf(lstInserenten, inserent))
+        co_return;
+    const auto bytes = co_await Banners::ReadFile(platform_.dataDirectory, inserent);
+    auto picture = Banners::Decode(platform_.pictures, bytes, inserent);
+    if (!picture) {
+        // A file that is missing or no picture is fetched again; once stored, this task runs again.
+        appController->DownloadSpecificWerbebanner(inserent);
+        co_return;
+    }
+    // The rotation may have been rebuilt meanwhile: the picture goes where its advertiser is now.
+    const auto position = Banners::PositionOf(lstInserenten, inserent);
+    if (!position || *position >= lstAds.size())
+        co_return;
+    lstAds[*position] = picture;
+    // The placeholder on screen for this advertiser gives way at once.
+    if (adIndex == *position + 1)
+        imgAd->SetPicture(std::move(picture));
 }
 
 void AdController::tick() {

@@ -1,21 +1,50 @@
 #pragma once
 
 #include "ads/ScreenNumber.h"
+#include "platform/PictureCodec.h"
 #include "platform/Platform.h"
+#include "platform/RequestTask.h"
 #include "platform/widgets/Controller.h"
 #include "platform/widgets/Panel.h"
+#include "platform/widgets/Widgets.h"
+#include "records/Inserent.h"
+#include "settings/Settings.h"
 
+#include <cstddef>
 #include <vector>
 
-// The controller of the banner area. It also keeps the screen register: the screen number of the Panel
-// in front, reported through UpdateState, from which the back key steps back.
+class AppController;
+
+// The controller of the banner area: every 7 seconds the banner bar shows the next advertiser of the
+// selected region, starting at a random one; a tap opens that advertiser's details. It also keeps the
+// screen register: the screen number of the Panel in front, reported through UpdateState, from which
+// the back key steps back.
 class AdController : public Controller {
 public:
-    explicit AdController(Platform& platform)
-        : platform_(platform) {}
+    static constexpr double NextAdPeriodSeconds = 7;
+
+    // The settings must outlive the controller.
+    AdController(Platform& platform, const Settings& settings)
+        : platform_(platform)
+        , settings_(settings) {}
+    // Its scheduled steps call into it: they go with it.
+    ~AdController() override { platform_.timers.cancelAll(this); }
 
     void attach() override;
     void tick() override;
+
+    void SetVisible();
+    // The banner bar's tap: the Panel in front goes, the details of the advertiser shown come, and its
+    // click is counted. The screen number stays as it is; the control that calls this reports it.
+    void AdClicked();
+    // Shows the banner at adIndex and moves on; called by the timer service as "NextAd".
+    void NextAd();
+    // Starts the rotation afresh for the selected region.
+    void LoadWerbebanner();
+    void EventController_DownloadInserentenFinished();
+    void EventController_RegionUpdated();
+    void EventController_OfflineOrNoUpdate();
+    void EventController_DownloadWerbebannerFinished(const Inserent& inserent);
 
     // The Panel fields by screen number are listed in ads/ScreenTable.h.
     using PanelField = Panel* AdController::*;
@@ -34,11 +63,30 @@ public:
     // The menu lies over the main screen without a screen number of its own: the back key closes it.
     Panel* animatorPnlMenu = nullptr;
 
+    // The banner rotation.
+    Image* imgAd = nullptr;
+    // Named "Ersatzwerbebanner": it stands in for every banner not yet read.
+    PictureRef defaultSprite;
+    // One picture per advertiser of lstInserenten, at the same positions.
+    std::vector<PictureRef> lstAds;
+    std::vector<Inserent> lstInserenten;
+    // The position the next NextAd shows.
+    std::size_t adIndex = 0;
+    Panel* animatorPnlAds = nullptr;
+    AppController* appController = nullptr;
+
 private:
+    // Rebuilds the rotation; the steps of the one before are cancelled first.
+    void RestartRotation();
+    void UpdateWerbebanner(const Inserent& inserent);
+    RequestTask UpdateWerbebannerTask(Inserent inserent);
     void GoBack();
     void HideCurrent();
     // The Panel field of that screen; lstAnimator holds the same Panels once attached.
     Panel* PanelOf(ScreenNumber number);
 
     Platform& platform_;
+    const Settings& settings_;
+    // Last, so the tasks are gone before the fields they use.
+    TaskScope tasks_{platform_.tasks};
 };

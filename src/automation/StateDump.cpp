@@ -42,6 +42,9 @@ void AddKindProperties(const Node& widget, Json::Object& object) {
         const auto& button = static_cast<const Button&>(widget);
         object.emplace_back("interactable", button.IsInteractable());
         object.emplace_back("color", ColorJson(button.ImageColor()));
+        // Only the buttons that show a picture themselves have one.
+        if (button.GetPicture())
+            object.emplace_back("picture", button.PictureName());
         break;
     }
     case Node::Kind::TextLabel: {

@@ -1,3 +1,4 @@
+#include "ads/AdController.h"
 #include "contacts/DetailsController.h"
 #include "screen/ScreenAreas.h"
 #include "shell/AppController.h"
@@ -71,5 +72,12 @@ void BuildMainPanel(ScreenContext& context) {
 
     auto* ads = main.AddPanel(panel, "animatorPnlAds", PanelAnimators::ShowHide());
     nav->app->animatorPnlAds = ads;
-    main.Add<Image>(*ads, "imgAd", pictures.ersatzwerbebanner);
+    nav->adController->animatorPnlAds = ads;
+    // The banner is a tap control of its own; the details it opens are screen number 25.
+    auto* btnAd = main.Add<Button>(*ads, "btnAd");
+    nav->adController->imgAd = main.Add<Image>(*btnAd, "imgAd", pictures.ersatzwerbebanner);
+    OnClick(btnAd, [nav] {
+        nav->adController->AdClicked();
+        nav->adController->UpdateState(ToInt(ScreenNumber::AdDetails));
+    });
 }

@@ -10,7 +10,7 @@ std::unique_ptr<Screen> BuildMainScreen(Platform& platform, const Settings& sett
     auto screen = std::make_unique<Screen>();
     ScreenContext context(platform, settings, *screen);
     auto& nav = *context.nav;
-    nav.adController = context.AddController<AdController>(platform);
+    nav.adController = context.AddController<AdController>(platform, settings);
     nav.detailsController = context.AddController<DetailsController>();
     nav.app = context.AddController<AppController>(platform, settings);
     context.listEntryTemplate = screen->AddTemplate(EntryTemplate());
@@ -32,6 +32,7 @@ std::unique_ptr<Screen> BuildMainScreen(Platform& platform, const Settings& sett
     BuildNutzungsbedingungen(context);
     BuildRegionAuswaehlen(context);
     BuildMenu(context);
+    BuildAdPanels(context);
     BuildErsteHilfe(context);
     BuildTutorial(context);
     BuildWerkseinstellungen(context);

@@ -30,7 +30,7 @@ void BuildNutzungsbedingungen(ScreenContext& context) {
     OnClick(controller->btnFortfahren, [nav, controller] {
         controller->BtnFortfahrenClicked();
         // The banner area comes in with the main screen, whichever way the user gets there.
-        nav->app->animatorPnlAds->Show();
+        nav->adController->SetVisible();
         nav->adController->UpdateState(ToInt(ScreenNumber::RegionAuswaehlen));
     });
     OnClick(terms.Add<Button>(*content, "btnAbbrechen"), [controller] { controller->BtnAbbrechenClicked(); });

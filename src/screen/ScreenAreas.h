@@ -11,6 +11,7 @@ void BuildEditableContactLists(ScreenContext& context);
 void BuildNutzungsbedingungen(ScreenContext& context);
 void BuildRegionAuswaehlen(ScreenContext& context);
 void BuildMenu(ScreenContext& context);
+void BuildAdPanels(ScreenContext& context);
 void BuildErsteHilfe(ScreenContext& context);
 // After BuildMenu: the tutorial makes the menu bar's pictures glow.
 void BuildTutorial(ScreenContext& context);

@@ -16,6 +16,8 @@
 
 #include <memory>
 #include <optional>
+#include <set>
+#include <string>
 #include <string_view>
 
 // The main screen's controller: the start-up sequence, the switch between the three lists by swipes
@@ -100,6 +102,9 @@ private:
 
     Platform& platform_;
     const Settings& settings_;
+    // The Names whose banner download is queued or in flight: the rotation, the advertiser list and the
+    // content download may all ask for the same missing file at once, and one download serves them all.
+    std::set<std::string, std::less<>> bannersInFlight_;
     // Last, so the tasks are gone before the fields they use.
     TaskScope tasks_{platform_.tasks};
 };

@@ -34,7 +34,8 @@ void AppController::VerifyInstallation() {
 }
 
 void AppController::DownloadSpecificWerbebanner(const Inserent& inserent) {
-    tasks_.Start(DownloadSpecificWerbebannerTask(inserent));
+    if (bannersInFlight_.insert(inserent.Name).second)
+        tasks_.Start(DownloadSpecificWerbebannerTask(inserent));
 }
 
 void AppController::EventController_RegionUpdated() {
@@ -101,6 +102,12 @@ void AppController::DownloadWerbebanner() {
 }
 
 RequestTask AppController::DownloadSpecificWerbebannerTask(Inserent inserent) {
+    // However the task ends, the next request for this Name downloads again.
+    struct LeaveInFlight {
+        std::set<std::string, std::less<>>& inFlight;
+        std::string name;
+        ~LeaveInFlight() { inFlight.erase(name); }
+    } leave{bannersInFlight_, inserent.Name};
     const auto fileName = BannerFileName(inserent);
     if (!fileName)
         co_return;

@@ -1,25 +1,73 @@
 import QtQuick
 import Kavelin.Bridge
 
-// The banner bar: shown while its Panel is, with the banner the model chose.
+// The banner bar: the banner the model chose, faded over the one before, and a tap on it opens the
+// advertiser's details. Two layers take turns: the one on top keeps its picture while the next fades
+// in over it, so no picture is ever loaded twice.
 Rectangle {
     id: area
 
     readonly property NodeProxy panelNode: Bridge.node("Main/animatorPnlAds")
+    readonly property NodeProxy buttonNode: Bridge.node("Main/btnAd")
+    readonly property NodeProxy imageNode: Bridge.node("Main/imgAd")
     readonly property bool shown: panelNode ? panelNode.shown : false
+    readonly property string pictureName: imageNode ? imageNode.picture : ""
+    // A picture with pixels from the bridge, any other from the asset of its name.
+    readonly property url bannerSource: imageNode && imageNode.pictureSource !== "" ? imageNode.pictureSource
+            : pictureName !== "" ? Qt.resolvedUrl("pictures/" + pictureName + ".svg") : ""
+    property Image front: first
+
+    function showBanner() {
+        const next = front === first ? second : first;
+        next.source = bannerSource;
+        next.opacity = 0;
+        next.z = 1;
+        front.z = 0;
+        front = next;
+        fade.restart();
+    }
 
     objectName: "Main/animatorPnlAds"
     color: Theme.shade
     implicitHeight: Theme.bannerHeight
+    onBannerSourceChanged: showBanner()
+    Component.onCompleted: first.source = bannerSource
 
-    ModelImage {
-        widgetId: "Main/imgAd"
-        description: "Werbebanner"
+    PlainButton {
+        objectName: "Main/btnAd"
+        enabled: area.buttonNode ? area.buttonNode.interactable : false
+        onClicked: area.buttonNode.click()
+        text: area.pictureName === "Ersatzwerbebanner" || area.pictureName === ""
+              ? "Werbefläche regionaler Partner" : "Werbung: " + area.pictureName
         // The bar's size from the start: filled in by the layout only after the picture was made, it
         // would be rendered twice.
         width: Theme.canvasWidth
         height: Theme.bannerHeight
         opacity: area.shown ? 1 : 0
         Behavior on opacity { NumberAnimation { duration: Theme.animationMs } }
+
+        Image {
+            id: first
+            anchors.fill: parent
+            // Rendered at the size it is shown at, not at the canvas's.
+            sourceSize.width: width * Theme.fit(Window.width, Window.height)
+            sourceSize.height: height * Theme.fit(Window.width, Window.height)
+            fillMode: Image.PreserveAspectFit
+        }
+        Image {
+            id: second
+            anchors.fill: parent
+            sourceSize.width: width * Theme.fit(Window.width, Window.height)
+            sourceSize.height: height * Theme.fit(Window.width, Window.height)
+            fillMode: Image.PreserveAspectFit
+        }
+        NumberAnimation {
+            id: fade
+            target: area.front
+            property: "opacity"
+            from: 0
+            to: 1
+            duration: 400
+        }
     }
 }

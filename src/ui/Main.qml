@@ -171,19 +171,7 @@ Window {
             page: "MedicalEntryDetailsPage.qml"
             pageProperties: ({ panel: "MedikamentDetails", title: "Medikament", fields: window.medikamentFields })
         }
-
-        // The Panels whose pages are still to come.
-        Repeater {
-            model: [
-                { id: "AdDetails", title: "Inserent" },
-                { id: "AlleInserenten", title: "Alle Inserenten" }
-            ]
-            delegate: ModelPanel {
-                required property var modelData
-                panelId: modelData.id
-                page: "PageFrame.qml"
-                pageProperties: ({ title: modelData.title })
-            }
-        }
+        ModelPanel { panelId: "AdDetails"; page: "AdDetailsPage.qml" }
+        ModelPanel { panelId: "AlleInserenten"; page: "AlleInserentenPage.qml" }
     }
 }

@@ -2,6 +2,7 @@
 #include "ads/ScreenTable.h"
 #include "platform/sim/SimPlatform.h"
 #include "platform/sqlite/SqliteKeyValueStore.h"
+#include "settings/Settings.h"
 
 #include <array>
 #include <gtest/gtest.h>
@@ -46,7 +47,8 @@ protected:
     SimPlatform platform;
     SqliteKeyValueStore store{platform.dataDirectory.Path() + "/store.sqlite", platform.log};
     Platform view = platform.Bind(store);
-    AdController adController{view};
+    Settings settings;
+    AdController adController{view, settings};
     std::array<std::unique_ptr<Panel>, ScreenCount> panels;
 };
 

@@ -13,6 +13,8 @@
 #include "storage/StoredKeys.h"
 
 #include <QLoggingCategory>
+#include <QQuickItem>
+#include <QQuickWindow>
 #include <QStringList>
 #include <filesystem>
 #include <fstream>
@@ -42,6 +44,15 @@ QStringList appErrors;
 void CollectAppErrors(QtMsgType type, const QMessageLogContext& context, const QString& message) {
     if (type == QtWarningMsg && context.category && std::string_view(context.category) == "kavelin")
         appErrors.append(message);
+}
+
+QQuickItem* FindItem(QQuickItem* item, const QString& objectName) {
+    if (item->objectName() == objectName)
+        return item;
+    for (auto* child : item->childItems())
+        if (auto* found = FindItem(child, objectName))
+            return found;
+    return nullptr;
 }
 
 // One start of the app on the data folder, with its terms of use accepted before and the content
@@ -84,6 +95,10 @@ public:
 
     KeyValueStore& Store() { return app_->Store(); }
     DataDirectory& Files() { return app_->Files(); }
+    // The window's item of that widget id, among the items drawn; none when the window has none.
+    QQuickItem* Item(const QString& id) const {
+        return app_->Window() ? FindItem(app_->Window()->contentItem(), id) : nullptr;
+    }
 
 private:
     QtMessageHandler previousHandler_ = nullptr;
@@ -153,6 +168,32 @@ TEST_F(FirstStartOnQt, FetchesTheContentCountsTheInstallationAndTakesAnUpdate) {
         // Counted once: the second start leaves the server's count alone.
         EXPECT_EQ(ReadFile(Content("downloadamount.txt")), CountedOnce());
     }
+}
+
+TEST_F(FirstStartOnQt, TheBannerShowsADownloadedPictureAndATapOnItIsCountedOnTheServer) {
+    AppOnQt app(folder / "app", serverUrl);
+    ASSERT_TRUE(app.Started());
+    ASSERT_TRUE(app.SettlesWith("1", 4)) << "the start did not settle";
+    auto* bar = app.Item("Main/animatorPnlAds");
+    auto* banner = app.Item("Main/btnAd");
+    ASSERT_TRUE(bar && banner);
+
+    // A picture with pixels comes from the image provider: a banner file the start downloaded.
+    const auto shownFromFile = [bar] {
+        const auto* front = bar->property("front").value<QQuickItem*>();
+        constexpr int ready = 1; // QQuickImage::Ready
+        return front && front->property("source").toUrl().scheme() == "image" &&
+               front->property("status").toInt() == ready;
+    };
+    ASSERT_TRUE(DriveEventsUntil(shownFromFile)) << "the bar shows no downloaded banner";
+    const auto name = banner->property("text").toString().remove("Werbung: ").toStdString();
+
+    ASSERT_TRUE(QMetaObject::invokeMethod(banner, "clicked"));
+    const auto expected = name + ",1";
+    EXPECT_TRUE(DriveEventsUntil([&] { return ReadFile(Content("adclickedamounts.txt")) == expected; }))
+        << ReadFile(Content("adclickedamounts.txt")) << " instead of " << expected;
+    EXPECT_TRUE(app.Item("AdDetails")->property("shown").toBool());
+    EXPECT_TRUE(appErrors.isEmpty()) << appErrors.join("\n").toStdString();
 }
 
 } // namespace

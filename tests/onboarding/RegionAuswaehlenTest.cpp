@@ -93,7 +93,7 @@ TEST_F(RegionAuswaehlenTest, TheMenuShowsTheStoredRegionAndSavingItChangesNothin
     platform.clock.advance(1);
     EXPECT_EQ(ShownPanels(), std::vector<std::string>{"Main"});
     EXPECT_EQ(events.updated, 0);
-    EXPECT_TRUE(platform.http.Requests().empty());
+    EXPECT_TRUE(CountRequests().empty());
     EXPECT_EQ(store.GetString(StoredKeys::Region), "1");
 }
 

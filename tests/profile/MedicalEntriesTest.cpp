@@ -206,7 +206,7 @@ TEST_F(AddedRowTest, TheRowAnAddPanelMakesOpensTheEntrysEditPanel) {
     Node section("rectTranformPnlMedikamente");
     Panel edit("ProfilBearbeiten", PanelAnimators::ShowHide(true));
     Panel entry("MedikamentBearbeiten", PanelAnimators::ShowHide());
-    AdController adController(view);
+    AdController adController(view, settings);
     const EntryTemplate profilDetailsTemplate(ProfilRows::MakeRow);
     MedikamentHinzufuegenController adder;
     adder.list = {&content, &content, &section, &entry, ScreenNumber::MedikamentBearbeiten, &editor};

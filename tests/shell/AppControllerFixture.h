@@ -88,7 +88,7 @@ protected:
     EntryTemplate listEntryTemplate;
     List angehoerigeList;
     List sonstigeList;
-    AdController adController{view};
+    AdController adController{view, settings};
     DetailsController detailsController;
     AngehoerigenHinzufuegenController angehoerigenHinzufuegen;
     SonstigenHinzufuegenController sonstigenHinzufuegen;

@@ -49,6 +49,8 @@ public:
 
     KeyValueStore& Store() { return store_; }
     DataDirectory& Files() { return dataDirectory_; }
+    // None until Start made it.
+    QQuickWindow* Window() const { return window_; }
 
 private:
     AppControls Controls();

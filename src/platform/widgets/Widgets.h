@@ -10,8 +10,9 @@
 // blocks input.
 bool AcceptsInput(const Node& widget);
 
-// A pressable control with an image of its own colour. A press does nothing while the button is not
-// interactable or not active in the hierarchy.
+// A pressable control with an image of its own: its colour and, for a button that shows a picture
+// itself, the picture. A press does nothing while the button is not interactable or not active in the
+// hierarchy.
 class Button : public Node {
 public:
     explicit Button(std::string name)
@@ -21,6 +22,10 @@ public:
     void SetInteractable(bool interactable) { Assign(interactable_, interactable); }
     const Color& ImageColor() const { return imageColor_; }
     void SetImageColor(Color color) { Assign(imageColor_, color); }
+    const PictureRef& GetPicture() const { return picture_; }
+    // The picture's name, or "" when the button shows none.
+    std::string PictureName() const { return picture_ ? picture_->name : std::string(); }
+    void SetPicture(PictureRef picture) { Assign(picture_, std::move(picture)); }
 
     Notifier<>& OnClick() { return onClick_; }
     // True when the press reached the handlers.
@@ -29,6 +34,7 @@ public:
 private:
     bool interactable_ = true;
     Color imageColor_;
+    PictureRef picture_;
     Notifier<> onClick_;
 };
 

@@ -112,6 +112,21 @@ region-counted)
     [ "$(requested /kavelinapp/updateregionamounts.php)" = 1 ] || fail "region counted more than once"
     [ "$(cat "$content/regionamounts.txt")" = "Kufstein,1" ] || fail "server count $(cat "$content/regionamounts.txt")"
     ;;
+ad-clicked)
+    # Two taps, each counted once for its advertiser: the banner's and the row's.
+    printf "%s" "Musterbäckerei Gmunden,4" > "$content/adclickedamounts.txt"
+    start
+    [ "$(requested /kavelinapp/updateadclickedamounts.php)" = 2 ] || fail "not two counts posted"
+    counts="$(cat "$content/adclickedamounts.txt")"
+    total=$(printf "%s" "$counts" | awk -F'[,;]' '{ for (i = 2; i <= NF; i += 2) sum += $i } END { print sum }')
+    [ "$total" = 6 ] || fail "server counts $counts"
+    printf "%s" "$counts" | grep -Eq "(^|;)Musterbäckerei Gmunden,[56](;|$)" || fail "row not counted: $counts"
+    ;;
+ad-click-failing)
+    start
+    [ "$(requested /kavelinapp/updateadclickedamounts.php)" = 0 ] || fail "posted without a count"
+    [ -z "$(cat "$content/adclickedamounts.txt")" ] || fail "server counts changed"
+    ;;
 *)
     fail "unknown case"
     ;;

@@ -46,6 +46,8 @@ void ReadKindProperties(const Node& node, NodeSnapshot& snapshot) {
         const auto& button = static_cast<const Button&>(node);
         snapshot.interactable = button.IsInteractable();
         snapshot.color = ToQColor(button.ImageColor());
+        snapshot.picture = ToQString(button.PictureName());
+        snapshot.pictureRef = button.GetPicture();
         break;
     }
     case Node::Kind::TextLabel: {

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "platform/PictureCodec.h"
+#include "platform/Platform.h"
+#include "platform/RequestTask.h"
+#include "platform/widgets/Controller.h"
+#include "platform/widgets/ListEntry.h"
+#include "platform/widgets/Panel.h"
+#include "platform/widgets/Widgets.h"
+#include "records/Inserent.h"
+#include "settings/Settings.h"
+
+#include <vector>
+
+class AdController;
+class AppController;
+
+// The list of every advertiser of the selected region: one row per advertiser, a button that shows its
+// banner. A row's tap opens the advertiser's details and counts the click on the content server.
+class AlleInserentenController : public Controller {
+public:
+    // The settings must outlive the controller.
+    AlleInserentenController(Platform& platform, const Settings& settings)
+        : platform_(platform)
+        , settings_(settings) {}
+
+    void attach() override;
+    void activate() override;
+
+    // Rebuilds the rows from the store; the control that opens the list shows its Panel.
+    void ShowAlleInserenten();
+    void EventController_DownloadWerbebannerFinished(const Inserent& inserent);
+    void EventController_DownloadInserentenFinished();
+
+    const EntryTemplate* adTemplate = nullptr;
+    Node* transformAlleInserentenContent = nullptr;
+    Panel* animatorAdDetails = nullptr;
+    Panel* animatorAlleInserenten = nullptr;
+    AdController* adController = nullptr;
+    // The placeholder "Ersatzwerbebanner", shown until a row's banner is read.
+    PictureRef defaultSprite;
+    AppController* appController = nullptr;
+    std::vector<Inserent> lstInserenten;
+    // The rows, at the positions their advertisers had in lstInserenten when the list was built.
+    std::vector<Button*> lstButtons;
+
+private:
+    void RowClicked(const Inserent& inserent);
+    void UpdateWerbebanner(const Inserent& inserent);
+    RequestTask UpdateWerbebannerTask(Inserent inserent);
+
+    // The advertisers of the rows, as lstInserenten was when the list was built: a banner read after a
+    // region change finds its own row, not the one at its new position.
+    std::vector<Inserent> rowInserenten_;
+    Platform& platform_;
+    const Settings& settings_;
+    // Last, so the tasks are gone before the fields they use.
+    TaskScope tasks_{platform_.tasks};
+};

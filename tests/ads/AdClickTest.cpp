@@ -1,0 +1,110 @@
+#include "ads/AdsFixture.h"
+
+#include <gtest/gtest.h>
+#include <optional>
+
+namespace {
+
+struct ShownDetails {
+    void Shown(const Inserent& inserent) { ids.push_back(inserent.Id); }
+    std::vector<std::string> ids;
+};
+
+// Taps on the banner bar and on the rows of the advertiser list: the details they open and the click
+// counted on the content server.
+class AdClickTest : public AdsFixture {
+protected:
+    AdClickTest() {
+        SetOnline();
+        platform.http.Answer(std::string(ServerProtocol::AdClickedAmountsPath), "Optik,3;Kavelin,4");
+    }
+    void Start() {
+        AdsFixture::StartAndSettle();
+        EventController::ShowAdDetails.Subscribe(ShowAdDetailsEventHandler(&details, &ShownDetails::Shown));
+    }
+    // The "action" of each count posted.
+    std::vector<std::string> PostedCounts() const {
+        std::vector<std::string> counts;
+        for (const auto& request : RequestsOf(ServerProtocol::UpdateAdClickedAmountsPath)) {
+            EXPECT_EQ(Form(request.form.begin(), request.form.begin() + 2), Credentials());
+            counts.push_back(request.form.back().name == "action" ? request.form.back().value : "");
+        }
+        return counts;
+    }
+    ShownDetails details;
+};
+
+TEST_F(AdClickTest, TheBannerOpensTheDetailsOfTheFirstStoredAdvertiserOfItsNameAndCountsTheClick) {
+    // Two advertisers share the name; the one of the other region comes first in the store.
+    StoreInserenten("8,7,Kavelin,0662 8,https://first.example;1,5,Kavelin,0662 1,https://second.example");
+    WriteBanner("Kavelin");
+    Start();
+    ASSERT_EQ(PictureName(Banner), "Kavelin");
+
+    Tap("Main/btnAd");
+    platform.clock.advance(1);
+    EXPECT_EQ(ShownPanels(), std::vector<std::string>{"AdDetails"});
+    EXPECT_EQ(details.ids, std::vector<std::string>{"8"});
+    EXPECT_EQ(PostedCounts(), std::vector<std::string>{"Optik,3;Kavelin,5"});
+    EXPECT_EQ(PictureName("AdDetails/imgInserent"), "Kavelin");
+    Tap("AdDetails/btnAnrufen");
+    EXPECT_EQ(OpenedUrls(), std::vector<std::string>{"tel://0662 8"});
+
+    PressBack();
+    EXPECT_EQ(ShownPanels(), std::vector<std::string>{"Main"});
+}
+
+TEST_F(AdClickTest, APlaceholderTapOpensTheDetailsWithoutAnEventOrACount) {
+    Start();
+    ASSERT_EQ(PictureName(Banner), Placeholder);
+    Tap("Main/btnAd");
+    platform.clock.advance(1);
+    EXPECT_EQ(ShownPanels(), std::vector<std::string>{"AdDetails"});
+    EXPECT_TRUE(details.ids.empty());
+    EXPECT_TRUE(RequestsOf(ServerProtocol::AdClickedAmountsPath).empty());
+    // Nothing shown yet: neither button does anything.
+    EXPECT_FALSE(TryTap("AdDetails/btnAnrufen"));
+    EXPECT_FALSE(TryTap("AdDetails/btnWeb"));
+    PressBack();
+    EXPECT_EQ(ShownPanels(), std::vector<std::string>{"Main"});
+}
+
+TEST_F(AdClickTest, TheCountIsPostedOnlyOnASoundCountListAndTheDetailsOpenEitherWay) {
+    struct Case {
+        std::optional<std::string> countList; // none: the request fails
+        std::optional<std::string> posted;
+    };
+    const std::vector<Case> cases = {
+        {"Optik,3;Bäckerei,4;Bäckerei,9", "Optik,3;Bäckerei,5;Bäckerei,9"},
+        {"", "Bäckerei,1"},
+        {"Optik,3", "Optik,3;Bäckerei,1"},
+        {"Bäckerei,viele", std::nullopt},
+        {"Bäckerei", std::nullopt},
+        {std::nullopt, std::nullopt},
+    };
+    WriteBanners({"Bäckerei", "Optik", "Tischlerei"});
+    Start();
+    Tap("Main/btnAlleInserenten");
+    platform.clock.RunDue();
+    for (const auto& c : cases) {
+        const auto before = PostedCounts();
+        if (c.countList)
+            platform.http.Answer(std::string(ServerProtocol::AdClickedAmountsPath), *c.countList);
+        else
+            platform.http.Fail(std::string(ServerProtocol::AdClickedAmountsPath), "Connection refused");
+        Tap(std::string(Rows) + "/Bäckerei");
+        platform.clock.advance(1);
+        EXPECT_EQ(ShownPanels(), std::vector<std::string>{"AdDetails"});
+        EXPECT_EQ(details.ids.back(), "1");
+        auto expected = before;
+        if (c.posted)
+            expected.push_back(*c.posted);
+        EXPECT_EQ(PostedCounts(), expected) << c.countList.value_or("(failed)");
+        // The row reported the details panel: back leads to the main screen.
+        PressBack();
+        EXPECT_EQ(ShownPanels(), std::vector<std::string>{"Main"});
+        Tap("Main/btnAlleInserenten");
+    }
+}
+
+} // namespace
