@@ -12,6 +12,9 @@ packages=(
     libgmock-dev
     libbenchmark-dev
     libcpp-httplib-dev
+    libboost-dev
+    nginx-light
+    openssl
     pkg-config
     qt6-base-dev
     qt6-declarative-dev
