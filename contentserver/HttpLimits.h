@@ -20,6 +20,6 @@ struct HttpLimits {
     std::size_t maxHeaderFields = 100;
     // Enforced while the body arrives, chunked or not.
     std::size_t maxBodyBytes = 1024 * 1024;
-    // Threads that serve connections; 0 is one per core.
+    // Threads that serve connections; 0 is one per two cores.
     std::size_t threads = 0;
 };

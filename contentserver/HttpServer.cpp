@@ -17,10 +17,12 @@ constexpr std::string_view BusyAnswer =
 // Out of descriptors or memory: accepting again at once would only spin.
 constexpr auto AcceptRetry = std::chrono::milliseconds(100);
 
+// By default half the cores: the other half is for nginx's TLS in front of it. More loops than free
+// cores only get preempted, which shows as a long tail of slow answers.
 std::size_t LoopCount(std::size_t threads) {
     if (threads > 0)
         return threads;
-    return std::max(1u, std::thread::hardware_concurrency());
+    return std::max(1u, std::thread::hardware_concurrency() / 2);
 }
 
 } // namespace

@@ -5,9 +5,7 @@
 
 #include <array>
 #include <boost/asio/write.hpp>
-#include <boost/beast/core/bind_handler.hpp>
 #include <boost/beast/core/string.hpp>
-#include <boost/beast/http/read.hpp>
 #include <boost/beast/http/write.hpp>
 #include <chrono>
 #include <iterator>
@@ -19,7 +17,7 @@ namespace http = beast::http;
 
 namespace {
 
-constexpr std::size_t FirstReadBytes = 4096;
+constexpr std::size_t ReadBytes = 16 * 1024;
 constexpr std::string_view ContinueLine = "HTTP/1.1 100 Continue\r\n\r\n";
 // After refusing a request whose body is still arriving, the rest is read and dropped for a moment, so
 // closing does not reset the connection before the client has read the refusal. Dropped bytes go to one
@@ -28,10 +26,6 @@ constexpr auto LingerTime = std::chrono::seconds(2);
 
 std::chrono::seconds Seconds(std::size_t count) {
     return std::chrono::seconds(static_cast<std::chrono::seconds::rep>(count));
-}
-
-bool IsHttpError(const beast::error_code& error) {
-    return error.category() == http::make_error_code(http::error::bad_method).category();
 }
 
 std::string_view View(beast::string_view text) {
@@ -58,66 +52,73 @@ void HttpSession::Start() {
 }
 
 // Waits for the next request's first bytes under the idle deadline; the header's own deadline starts
-// only then, so a kept-alive connection may be quiet longer than a header may take.
+// with them, so a kept-alive connection may be quiet longer than a header may take.
 void HttpSession::AwaitRequest() {
-    if (buffer_.size() > 0)
-        return ReadHeader();
-    stream_.expires_after(Seconds(limits_.idleSeconds));
-    stream_.async_read_some(buffer_.prepare(FirstReadBytes),
-                            [self = shared_from_this()](Error error, std::size_t bytes) {
-                                if (error)
-                                    return; // closed, or idle too long: the connection ends
-                                self->buffer_.commit(bytes);
-                                self->ReadHeader();
-                            });
-}
-
-void HttpSession::ReadHeader() {
     parser_.emplace();
     parser_->header_limit(static_cast<std::uint32_t>(limits_.maxHeaderBytes));
     parser_->body_limit(limits_.maxBodyBytes);
-    stream_.expires_after(Seconds(limits_.headerSeconds));
-    http::async_read_header(stream_, buffer_, *parser_,
-                            beast::bind_front_handler(&HttpSession::OnHeader, shared_from_this()));
+    if (buffer_.size() > 0) { // the next request came with the last one
+        phase_ = Phase::Header;
+        stream_.expires_after(Seconds(limits_.headerSeconds));
+        return Parse();
+    }
+    phase_ = Phase::Idle;
+    stream_.expires_after(Seconds(limits_.idleSeconds));
+    Read();
 }
 
-void HttpSession::OnHeader(Error error, std::size_t /*bytes*/) {
+void HttpSession::Read() {
+    stream_.async_read_some(buffer_.prepare(ReadBytes),
+                            [self = shared_from_this()](Error error, std::size_t bytes) {
+                                if (error)
+                                    return; // closed, reset or out of time: the connection ends
+                                self->buffer_.commit(bytes);
+                                if (self->phase_ == Phase::Idle) {
+                                    self->phase_ = Phase::Header;
+                                    self->stream_.expires_after(Seconds(self->limits_.headerSeconds));
+                                }
+                                self->Parse();
+                            });
+}
+
+// Parses what has arrived, then reads on until the request is whole. The parser enforces the header
+// and body limits as the bytes come, chunked bodies too; the buffer holds at most one header.
+void HttpSession::Parse() {
+    Error error;
+    while (buffer_.size() > 0 && !parser_->is_done()) {
+        const auto used = parser_->put(buffer_.data(), error);
+        buffer_.consume(used);
+        if (error == http::error::need_more) {
+            error = {};
+            break;
+        }
+        if (error || used == 0)
+            break;
+    }
     if (error == http::error::header_limit)
         return Refuse(431);
-    if (error == http::error::body_limit) // a declared length over the limit
-        return Refuse(413);
-    if (error == http::error::partial_message || error == http::error::end_of_stream)
-        return;
-    if (error)
-        return IsHttpError(error) ? Refuse(400) : void();
-    const auto& request = parser_->get();
-    if (static_cast<std::size_t>(std::distance(request.begin(), request.end())) > limits_.maxHeaderFields)
-        return Refuse(431);
-    if (parser_->is_done())
-        return Answer();
-    if (beast::iequals(request[http::field::expect], "100-continue")) {
-        stream_.expires_after(Seconds(limits_.idleSeconds));
-        return net::async_write(stream_, net::buffer(ContinueLine.data(), ContinueLine.size()),
-                                [self = shared_from_this()](Error failed, std::size_t) {
-                                    if (!failed)
-                                        self->ReadBody();
-                                });
-    }
-    ReadBody();
-}
-
-void HttpSession::ReadBody() {
-    stream_.expires_after(Seconds(limits_.bodySeconds));
-    http::async_read(stream_, buffer_, *parser_,
-                     beast::bind_front_handler(&HttpSession::OnBody, shared_from_this()));
-}
-
-void HttpSession::OnBody(Error error, std::size_t /*bytes*/) {
     if (error == http::error::body_limit)
         return Refuse(413);
     if (error)
-        return IsHttpError(error) && error != http::error::partial_message ? Refuse(400) : void();
-    Answer();
+        return Refuse(400);
+    if (phase_ == Phase::Header && parser_->is_header_done()) {
+        phase_ = Phase::Body;
+        const auto& request = parser_->get();
+        if (static_cast<std::size_t>(std::distance(request.begin(), request.end())) > limits_.maxHeaderFields)
+            return Refuse(431);
+        if (!parser_->is_done()) {
+            stream_.expires_after(Seconds(limits_.bodySeconds));
+            if (beast::iequals(request[http::field::expect], "100-continue"))
+                return net::async_write(stream_, net::buffer(ContinueLine.data(), ContinueLine.size()),
+                                        [self = shared_from_this()](Error failed, std::size_t) {
+                                            if (!failed)
+                                                self->Read();
+                                        });
+        }
+    }
+    if (parser_->is_done())
+        return Answer();
+    Read();
 }
 
 void HttpSession::Answer() {

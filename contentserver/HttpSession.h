@@ -26,11 +26,12 @@ public:
 private:
     using Error = boost::beast::error_code;
 
+    // Which deadline runs: the keep-alive wait, the header's or the body's.
+    enum class Phase { Idle, Header, Body };
+
     void AwaitRequest();
-    void ReadHeader();
-    void OnHeader(Error error, std::size_t bytes);
-    void ReadBody();
-    void OnBody(Error error, std::size_t bytes);
+    void Read();
+    void Parse();
     void Answer();
     void Refuse(int status);
     void Send(bool keepAlive);
@@ -46,4 +47,5 @@ private:
     boost::beast::flat_buffer buffer_;
     std::optional<boost::beast::http::request_parser<boost::beast::http::string_body>> parser_;
     boost::beast::http::response<boost::beast::http::string_body> response_;
+    Phase phase_ = Phase::Idle;
 };

@@ -35,7 +35,7 @@ inline constexpr std::string_view ServerUsage =
     "  --max-header-bytes N              size of a request's header (16384)\n"
     "  --max-header-fields N             header lines of a request (100)\n"
     "  --max-body-bytes N                size of a request's body (1048576)\n"
-    "  --threads N                       serving threads, 0 for one per core (0)\n";
+    "  --threads N                       serving threads, 0 for one per two cores (0)\n";
 
 // None, with the reason in `error`, when the arguments (without the program name) are not a valid line.
 std::optional<ServerOptions> ParseServerOptions(std::span<const std::string_view> arguments,
