@@ -24,6 +24,7 @@ private:
     int fd_;
 };
 
+// Non-blocking, so that opening a FIFO put in the folder returns at once (and is then refused).
 int OpenWithoutFollowing(const std::filesystem::path& file) {
     return ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
 }
