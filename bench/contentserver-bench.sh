@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Requests per second and 99th-percentile latency of kavelin-contentserver (POST, as the app asks)
 # against nginx serving the same files by GET, on loopback, for two counter texts and a 20 KiB banner
-# with 1, 16 and 64 connections. Each cell is the median of three runs; responses other than 2xx and
-# socket errors are counted as failures. Both servers log every request to a file.
+# with 1, 16 and 64 connections. Each cell is the median of three runs, the two servers' runs taking
+# turns; responses other than 2xx and socket errors are counted as failures. Both servers log every request to a file.
 # wrk runs with a quarter of the cores, so the load generator does not starve the servers.
 # Usage: bench/contentserver-bench.sh [SECONDS per run, default 5]. Installs wrk and nginx if missing.
 set -euo pipefail
@@ -92,12 +92,22 @@ run() { # url connections [lua]
         END { printf "%s %.3f %d\n", rps, p99, failures }'
 }
 
-# The median run of three by requests/s, with the failures of all three.
-cell() { # url connections [lua]
-    local runs=()
-    for _ in 1 2 3; do runs+=("$(run "$@")"); done
-    printf '%s\n' "${runs[@]}" | sort -n -k1 | awk '{ line[NR] = $0; failures += $3 }
-        END { split(line[2], median, " "); printf "%s %s %d\n", median[1], median[2], failures }'
+# The medians of three runs' requests/s and p99 (each on its own), with the failures of all three.
+median() {
+    local runs
+    runs="$(cat)"
+    printf '%s %s %s\n' "$(cut -d' ' -f1 <<<"$runs" | sort -g | sed -n 2p)" \
+        "$(cut -d' ' -f2 <<<"$runs" | sort -g | sed -n 2p)" "$(awk '{ sum += $3 } END { print sum + 0 }' <<<"$runs")"
+}
+
+# Both servers' runs of a cell take turns, so a burst of other load on the machine hits both alike.
+cell() { # file connections
+    local ours=() theirs=()
+    for _ in 1 2 3; do
+        ours+=("$(run "$kavelin_url/kavelinapp/$1" "$2" "$work/post.lua")")
+        theirs+=("$(run "http://127.0.0.1:$nginx_port/kavelinapp/$1" "$2")")
+    done
+    printf '%s %s\n' "$(printf '%s\n' "${ours[@]}" | median)" "$(printf '%s\n' "${theirs[@]}" | median)"
 }
 
 printf 'load before: %s\n\n' "$(cut -d' ' -f1-3 /proc/loadavg)"
@@ -105,8 +115,7 @@ printf '| file | conn. | ours req/s | nginx req/s | ratio | ours p99 ms | nginx 
 printf '| --- | --- | --- | --- | --- | --- | --- | --- | --- |\n'
 for file in updatenumber.txt adclickedamounts.txt Banner20k.png; do
     for connections in 1 16 64; do
-        read -r ours ours_p99 ours_failures < <(cell "$kavelin_url/kavelinapp/$file" "$connections" "$work/post.lua")
-        read -r theirs theirs_p99 theirs_failures < <(cell "http://127.0.0.1:$nginx_port/kavelinapp/$file" "$connections")
+        read -r ours ours_p99 ours_failures theirs theirs_p99 theirs_failures < <(cell "$file" "$connections")
         awk -v f="$file" -v c="$connections" -v a="$ours" -v b="$theirs" -v ap="$ours_p99" -v bp="$theirs_p99" \
             -v af="$ours_failures" -v bf="$theirs_failures" 'BEGIN {
             printf "| %s | %s | %.0f | %.0f | %.2f | %.2f | %.2f | %.2f | %d/%d |\n",
