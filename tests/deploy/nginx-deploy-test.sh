@@ -121,6 +121,11 @@ SCRIPT
 # Qt 6.4 ignores SSL_CERT_FILE and SSL_CERT_DIR: it looks certificate authorities up in fixed folders
 # (/etc/ssl/certs first). So the app runs in a mount namespace of its own, where that folder holds
 # the test authority alone; verification stays on and nothing outside the namespace changes.
+# Where no namespace may be made (a container without the privilege), the app's part is skipped.
+if ! unshare --mount --map-root-user true 2>/dev/null; then
+    echo "nginx deployment: passed without the app's start: no private mount namespace here"
+    exit 77
+fi
 mkdir -p "$work/authorities"
 cp "$work/tls/ca.pem" "$work/authorities/kavelin-test-ca.pem"
 openssl rehash "$work/authorities"
