@@ -15,6 +15,7 @@ packages=(
     libboost-dev
     nginx-light
     openssl
+    curl
     pkg-config
     qt6-base-dev
     qt6-declarative-dev
