@@ -2,15 +2,13 @@
 
 #include "contentserver/AtomicFile.h"
 #include "contentserver/ConstantTime.h"
+#include "contentserver/ContentFile.h"
 #include "contentserver/ContentPath.h"
 #include "contentserver/CounterUpdates.h"
 #include "server/ServerProtocol.h"
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 #include <mutex>
-#include <optional>
 
 namespace {
 
@@ -43,17 +41,6 @@ const std::string* FieldValue(const Form& form, std::string_view name) {
     return found == form.end() ? nullptr : &found->value;
 }
 
-std::optional<std::string> ReadFile(const std::filesystem::path& file) {
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(file, error))
-        return std::nullopt;
-    std::ifstream stream(file, std::ios::binary);
-    std::string content{std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>()};
-    if (stream.bad())
-        return std::nullopt;
-    return content;
-}
-
 } // namespace
 
 struct ContentHandler::State {
@@ -76,9 +63,12 @@ struct ContentHandler::State {
 
     ContentResponse Update(const CounterUpdate& update, const Form& form) {
         const auto* action = FieldValue(form, "action");
-        if (action == nullptr || !update.accepts(*action))
+        if (action == nullptr)
             return Refusal(400);
         const std::lock_guard lock(writers);
+        const auto current = ReadContentFile(folder, std::string(update.counterFile));
+        if (!update.accepts(*action, current.value_or("")))
+            return Refusal(400);
         if (!ReplaceFileAtomically(folder / update.counterFile, *action))
             return Refusal(500);
         return Answer(200, "OK");
@@ -88,7 +78,7 @@ struct ContentHandler::State {
         const auto extension = std::filesystem::path(name).extension();
         if (extension != ".txt" && extension != ".png")
             return Refusal(404);
-        auto content = ReadFile(folder / name);
+        auto content = ReadContentFile(folder, name);
         if (!content)
             return Refusal(404);
         return {200, std::string(extension == ".png" ? PngType : TextType), std::move(*content)};
@@ -114,9 +104,14 @@ ContentResponse ContentHandler::Handle(const ContentRequest& request) {
     const auto path = ResolveContentPath(request.target);
     if (path.refusal != 0)
         return Refusal(path.refusal);
-    if (isPost && !state_->Authorised(request.form))
-        return Refusal(401);
-    if (const auto* update = FindCounterUpdate(path.name))
-        return isPost ? state_->Update(*update, request.form) : Refusal(405);
+    // Reading needs no credentials, by GET or POST: the app posts its reads without them after an
+    // offline start. Only the updates change anything.
+    if (const auto* update = FindCounterUpdate(path.name)) {
+        if (!isPost)
+            return Refusal(405);
+        if (!state_->Authorised(request.form))
+            return Refusal(401);
+        return state_->Update(*update, request.form);
+    }
     return state_->Serve(path.name);
 }

@@ -27,11 +27,11 @@ struct ServerCredentials {
 };
 
 struct ContentServerLimits {
-    std::size_t maxBodyBytes = 64 * 1024;
+    std::size_t maxBodyBytes = 1024 * 1024;
 };
 
 // The content server's logic, independent of the transport: serves the files of `root`/kavelinapp to
-// GET and POST, checks the credentials of every POST and performs the counter updates. Safe to call
+// GET and POST alike, checks the credentials of the counter updates and performs them. Safe to call
 // from several threads at once.
 class ContentHandler {
 public:

@@ -1,5 +1,7 @@
 #include "contentserver/ServerOptions.h"
 
+#include <algorithm>
+#include <array>
 #include <charconv>
 #include <cstdlib>
 #include <fstream>
@@ -16,6 +18,32 @@ std::optional<int> ParsePort(std::string_view text) {
         port > 65535)
         return std::nullopt;
     return port;
+}
+
+struct LimitOption {
+    std::string_view option;
+    std::size_t HttpLimits::*field;
+    std::size_t least = 1;
+};
+
+const std::array<LimitOption, 9> LimitOptions = {{
+    {"--max-connections", &HttpLimits::maxConnections},
+    {"--max-connections-per-address", &HttpLimits::maxConnectionsPerAddress},
+    {"--header-seconds", &HttpLimits::headerSeconds},
+    {"--body-seconds", &HttpLimits::bodySeconds},
+    {"--idle-seconds", &HttpLimits::idleSeconds},
+    {"--max-header-bytes", &HttpLimits::maxHeaderBytes},
+    {"--max-header-fields", &HttpLimits::maxHeaderFields},
+    {"--max-body-bytes", &HttpLimits::maxBodyBytes},
+    {"--threads", &HttpLimits::threads, 0},
+}};
+
+std::optional<std::size_t> ParseCount(std::string_view text, std::size_t least) {
+    std::size_t count = 0;
+    const auto [end, problem] = std::from_chars(text.data(), text.data() + text.size(), count);
+    if (text.empty() || problem != std::errc() || end != text.data() + text.size() || count < least)
+        return std::nullopt;
+    return count;
 }
 
 std::optional<std::string> ReadText(const std::filesystem::path& file) {
@@ -53,6 +81,14 @@ std::optional<ServerOptions> ParseServerOptions(std::span<const std::string_view
             options.bindAddress = value;
         } else if (option == "--credentials") {
             options.credentialsFile = value;
+        } else if (const auto limit = std::ranges::find(LimitOptions, option, &LimitOption::option);
+                   limit != LimitOptions.end()) {
+            const auto count = ParseCount(value, limit->least);
+            if (!count) {
+                error = "not a valid count for " + std::string(option) + ": " + std::string(value);
+                return std::nullopt;
+            }
+            options.limits.*limit->field = *count;
         } else {
             error = "unknown option " + std::string(option);
             return std::nullopt;

@@ -13,6 +13,10 @@ packages=(
     libgmock-dev
     libbenchmark-dev
     libcpp-httplib-dev
+    libboost-dev
+    nginx-light
+    openssl
+    curl
     pkg-config
     qt6-base-dev
     qt6-declarative-dev

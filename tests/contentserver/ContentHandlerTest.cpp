@@ -42,6 +42,7 @@ protected:
         WriteText(folder() / "notes.md", "not content");
         WriteText(root.Path() / "secret.txt", "outside");
         std::filesystem::create_directories(folder() / "sub.txt");
+        std::filesystem::create_symlink("../secret.txt", folder() / "link.txt");
     }
 
     std::filesystem::path folder() const { return root.Path() / "kavelinapp"; }
@@ -67,7 +68,7 @@ TEST_F(ContentHandlerTest, ServesFilesToGetAndPostWithTheirContentType) {
     EXPECT_EQ(banner.contentType, "image/png");
 }
 
-TEST_F(ContentHandlerTest, EveryPostNeedsBothCredentialsInFull) {
+TEST_F(ContentHandlerTest, EveryUpdateNeedsBothCredentialsInFull) {
     struct Row {
         const char* what;
         Form form;
@@ -83,17 +84,25 @@ TEST_F(ContentHandlerTest, EveryPostNeedsBothCredentialsInFull) {
         {"empty password", {{"username", "kavelin"}, {"password", ""}}, 401},
         {"no fields", {}, 401},
     };
-    for (const auto& row : rows)
-        EXPECT_EQ(handler.Handle(Post("/kavelinapp/regionamounts.txt", row.form)).status, row.status)
+    for (const auto& row : rows) {
+        auto form = row.form;
+        form.push_back({"action", "Pongau,1"});
+        WriteText(folder() / "regionamounts.txt", "");
+        EXPECT_EQ(handler.Handle(Post("/kavelinapp/updateregionamounts.php", form)).status, row.status)
             << row.what;
+        EXPECT_EQ(ReadText(folder() / "regionamounts.txt"), row.status == 200 ? "Pongau,1" : "") << row.what;
+    }
+}
 
-    EXPECT_EQ(handler.Handle(Post("/kavelinapp/updateregionamounts.php", WithAction("Pongau,1"))).status,
-              200);
-    auto wrong = RightForm;
-    wrong[1].value = "guess";
-    wrong.push_back({"action", "Pongau,9"});
-    EXPECT_EQ(handler.Handle(Post("/kavelinapp/updateregionamounts.php", wrong)).status, 401);
-    EXPECT_EQ(ReadText(folder() / "regionamounts.txt"), "Pongau,1");
+// After an offline start the app posts its reads without credentials: they are answered like a GET.
+TEST_F(ContentHandlerTest, ReadsNeedNoCredentialsByPostEither) {
+    for (const Form& form : {Form{}, Form{{"username", "kavelin"}, {"password", "guess"}}}) {
+        const auto text = handler.Handle(Post("/kavelinapp/adclickedamounts.txt", form));
+        EXPECT_EQ(text.status, 200);
+        EXPECT_EQ(text.body, "Optik,2");
+        EXPECT_EQ(handler.Handle(Post("/kavelinapp/B%C3%A4ckerei%20Maier.png", form)).status, 200);
+        EXPECT_EQ(handler.Handle(Post("/kavelinapp/missing.txt", form)).status, 404);
+    }
 }
 
 TEST_F(ContentHandlerTest, RefusesEveryTargetOutsideTheContentFolder) {
@@ -121,6 +130,7 @@ TEST_F(ContentHandlerTest, RefusesEveryTargetOutsideTheContentFolder) {
         {"/kavelinapp/notes.md", 404},
         {"/kavelinapp/sub.txt", 404},
         {"/kavelinapp/missing.txt", 404},
+        {"/kavelinapp/link.txt", 404}, // a link that leads out of the folder
     };
     for (const auto& row : rows) {
         for (const auto& request : {Get(row.target), Post(row.target)}) {
@@ -144,12 +154,15 @@ TEST_F(ContentHandlerTest, CounterUpdatesReplaceTheFileWithAValidText) {
         {"updatedownloadamount.php", "downloadamount.txt", "6,2,1,9", 400},
         {"updatedownloadamount.php", "downloadamount.txt", "6,zwei,1", 400},
         {"updatedownloadamount.php", "downloadamount.txt", "", 400},
+        {"updatedownloadamount.php", "downloadamount.txt", "6,-2,1", 400},
         {"updateadclickedamounts.php", "adclickedamounts.txt", "Optik,3;Kavelin,1", 200},
         {"updateadclickedamounts.php", "adclickedamounts.txt", "", 200},
         {"updateadclickedamounts.php", "adclickedamounts.txt", "Optik,drei", 400},
         {"updateadclickedamounts.php", "adclickedamounts.txt", "Optik", 400},
         {"updateregionamounts.php", "regionamounts.txt", "Pongau,1;", 200},
         {"updateregionamounts.php", "regionamounts.txt", "Pongau;Lungau,1", 400},
+        {"updateregionamounts.php", "regionamounts.txt", "Pongau,-1", 400},
+        {"updateregionamounts.php", "regionamounts.txt", "Pongau, -1,x", 400},
     };
     for (const auto& row : rows) {
         const auto path = folder() / row.file;
@@ -172,6 +185,39 @@ TEST_F(ContentHandlerTest, CounterUpdatesReplaceTheFileWithAValidText) {
     EXPECT_EQ(handler.Handle(Post("/kavelinapp/updatedownloadamount.php")).status, 400); // no action
     EXPECT_EQ(handler.Handle(Get("/kavelinapp/updatedownloadamount.php")).status, 405);
     EXPECT_EQ(handler.Handle(Post("/kavelinapp/other.php", WithAction("1,2,3"))).status, 404);
+}
+
+// A hand-edited record that is malformed blocks no count: records carried over as they are stored
+// pass; only what a post adds or changes must be valid.
+TEST_F(ContentHandlerTest, CountListsMayCarryOverStoredRecordsAsTheyAre) {
+    const std::string stored = "Optik,2;kaputt;B\xC3\xA4"
+                               "cker,zwei;Alt,-3";
+    struct Row {
+        const char* what;
+        std::string posted;
+        int status;
+    };
+    const std::vector<Row> rows = {
+        {"one raised, the rest as stored",
+         "Optik,3;kaputt;B\xC3\xA4"
+         "cker,zwei;Alt,-3",
+         200},
+        {"a malformed one dropped", "Optik,3;Alt,-3", 200},
+        {"a new one appended", "Optik,2;kaputt;Kavelin,1", 200},
+        {"a stored one changed into another malformed one", "Optik,2;kaputt2", 400},
+        {"a new malformed one", "Optik,2;neu", 400},
+        {"a new negative count", "Optik,2;Alt,-4", 400},
+        {"a stored record only as part of a new one", "Optik,2;kaputt,", 400},
+    };
+    for (const auto& row : rows) {
+        WriteText(folder() / "adclickedamounts.txt", stored);
+        EXPECT_EQ(
+            handler.Handle(Post("/kavelinapp/updateadclickedamounts.php", WithAction(row.posted))).status,
+            row.status)
+            << row.what;
+        EXPECT_EQ(ReadText(folder() / "adclickedamounts.txt"), row.status == 200 ? row.posted : stored)
+            << row.what;
+    }
 }
 
 TEST_F(ContentHandlerTest, RefusesOtherMethodsAndOversizedBodies) {

@@ -65,12 +65,15 @@ protected:
     int port = 0;
 };
 
-TEST_F(ContentServerBinaryTest, ChecksCredentialsOfPostsAndServesGetsWithout) {
+TEST_F(ContentServerBinaryTest, ChecksCredentialsOfUpdatesAndServesReadsWithout) {
     auto client = Client();
-    const auto number = client.Post("/kavelinapp/updatenumber.txt", RightForm);
-    ASSERT_EQ(Status(number), 200);
-    EXPECT_EQ(number->body, "1");
+    for (const auto& form : {RightForm, httplib::Params{}}) {
+        const auto number = client.Post("/kavelinapp/updatenumber.txt", form);
+        ASSERT_EQ(Status(number), 200);
+        EXPECT_EQ(number->body, "1");
+    }
     EXPECT_EQ(Status(client.Get("/kavelinapp/downloadamount.txt")), 200);
+    EXPECT_EQ(Status(client.Post("/kavelinapp/updatedownloadamount.php", WithAction("1,2,3"))), 200);
 
     const std::vector<httplib::Params> refused = {
         {},
@@ -79,16 +82,19 @@ TEST_F(ContentServerBinaryTest, ChecksCredentialsOfPostsAndServesGetsWithout) {
         {{"username", "kavelin"}, {"password", Password.substr(1)}},
         {{"username", "admin"}, {"password", Password}},
     };
-    for (const auto& form : refused)
-        EXPECT_EQ(Status(client.Post("/kavelinapp/updatenumber.txt", form)), 401) << form.size();
+    for (auto form : refused) {
+        form.emplace("action", "9,9,9");
+        EXPECT_EQ(Status(client.Post("/kavelinapp/updatedownloadamount.php", form)), 401) << form.size();
+    }
     // Credentials in the query string do not count.
-    EXPECT_EQ(Status(client.Post("/kavelinapp/updatenumber.txt?username=kavelin&password=" + Password,
-                                 httplib::Params{})),
+    EXPECT_EQ(Status(client.Post("/kavelinapp/updatedownloadamount.php?username=kavelin&password=" + Password,
+                                 httplib::Params{{"action", "9,9,9"}})),
               401);
+    EXPECT_EQ(client.Get("/kavelinapp/downloadamount.txt")->body, "1,2,3");
 
     EXPECT_EQ(server->Stop(), 0);
     const auto logged = ReadText(log());
-    EXPECT_NE(logged.find("POST /kavelinapp/updatenumber.txt 401"), std::string::npos) << logged;
+    EXPECT_NE(logged.find("POST /kavelinapp/updatedownloadamount.php 401"), std::string::npos) << logged;
     EXPECT_EQ(logged.find(Password), std::string::npos) << "the log holds the password";
 }
 
@@ -111,7 +117,14 @@ TEST_F(ContentServerBinaryTest, RefusesTraversalInAnyEncoding) {
 
 TEST_F(ContentServerBinaryTest, RefusesOversizedBodiesAndMalformedCounters) {
     auto client = Client();
-    const std::string big(200 * 1024, 'x');
+    // A long count list, as a year of many advertisers' clicks makes, is well within the limit.
+    std::string clicks;
+    for (int advertiser = 0; advertiser < 5000; ++advertiser)
+        clicks += "Inserent " + std::to_string(advertiser) + ",12;";
+    EXPECT_EQ(Status(client.Post("/kavelinapp/updateadclickedamounts.php", WithAction(clicks))), 200);
+    EXPECT_EQ(client.Get("/kavelinapp/adclickedamounts.txt")->body, clicks);
+
+    const std::string big(2 * 1024 * 1024, 'x');
     EXPECT_EQ(Status(client.Post("/kavelinapp/updatenumber.txt", big, "application/octet-stream")), 413);
     EXPECT_EQ(Status(client.Post("/kavelinapp/updateadclickedamounts.php", WithAction("Optik,1;" + big))),
               413);
@@ -184,6 +197,21 @@ TEST_F(ContentServerBinaryTest, ConcurrentCounterPostsAreReadWhole) {
     EXPECT_TRUE(posted.contains(last->body) && !last->body.empty());
 }
 
+TEST(ContentServerBinary, RemovesTemporaryFilesOfInterruptedUpdatesAtStart) {
+    TemporaryFolder folder;
+    const auto root = folder.Path() / "root";
+    ServerProcess seeding({"--seed", root.string()}, {}, folder.Path() / "seed.log");
+    ASSERT_EQ(seeding.Wait(), 0);
+    const auto stale = root / "kavelinapp" / ".downloadamount.txt.Qx81Za";
+    WriteText(stale, "1,2");
+
+    ServerProcess server({"--root", root.string(), "--port", "0"}, {"KAVELIN_UPLOAD_PASSWORD=" + Password},
+                         folder.Path() / "server.log");
+    ASSERT_NE(PortOf(server.FirstLine()), 0) << ReadText(folder.Path() / "server.log");
+    EXPECT_FALSE(std::filesystem::exists(stale));
+    EXPECT_TRUE(std::filesystem::exists(root / "kavelinapp" / "downloadamount.txt"));
+}
+
 TEST(ContentServerBinary, StartsOnlyWithAConfiguredPassword) {
     TemporaryFolder folder;
     const auto root = (folder.Path() / "root").string();
@@ -203,12 +231,13 @@ TEST(ContentServerBinary, StartsOnlyWithAConfiguredPassword) {
     httplib::Client client("127.0.0.1", port);
     client.set_connection_timeout(10);
     client.set_read_timeout(10);
-    const auto right = client.Post("/kavelinapp/updatenumber.txt",
-                                   httplib::Params{{"username", "uploader"}, {"password", "from-the-file"}});
+    const auto right = client.Post(
+        "/kavelinapp/updatedownloadamount.php",
+        httplib::Params{{"username", "uploader"}, {"password", "from-the-file"}, {"action", "1,0,0"}});
     EXPECT_EQ(right ? right->status : -1, 200);
-    const auto environmentsPassword =
-        client.Post("/kavelinapp/updatenumber.txt",
-                    httplib::Params{{"username", "uploader"}, {"password", "from-the-environment"}});
+    const auto environmentsPassword = client.Post(
+        "/kavelinapp/updatedownloadamount.php",
+        httplib::Params{{"username", "uploader"}, {"password", "from-the-environment"}, {"action", "2,0,0"}});
     EXPECT_EQ(environmentsPassword ? environmentsPassword->status : -1, 401);
     EXPECT_EQ(fromFile.Stop(), 0);
 }

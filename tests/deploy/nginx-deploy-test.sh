@@ -1,0 +1,151 @@
+#!/usr/bin/env bash
+# nginx with deploy/'s configuration in front of kavelin-contentserver on loopback, over TLS with a
+# throw-away certificate authority: GETs are answered from the files, POSTs by the content server, and
+# the app's first start (the real app, offscreen) goes through it, trusting the test authority alone.
+# Runs as a normal user and as root (nginx's workers then run as www-data).
+# Usage: nginx-deploy-test.sh KAVELIN_CONTENTSERVER KAVELIN
+set -euo pipefail
+server="$1"
+app="$2"
+repo="$(cd "$(dirname "$0")/../.." && pwd)"
+work="$(mktemp -d)"
+chmod 755 "$work"
+pids=()
+cleanup() {
+    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    wait 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+fail() {
+    echo "nginx deployment: $*" >&2
+    for log in "$work/nginx/error.log" "$work/server.log"; do
+        [ -f "$log" ] && { echo "--- $log" >&2; tail -n 20 "$log" >&2; }
+    done
+    exit 1
+}
+
+"$repo/deploy/make-test-certificate.sh" "$work/tls"
+export KAVELIN_UPLOAD_PASSWORD="deploy-$RANDOM$RANDOM"
+"$server" --seed "$work/content" >/dev/null
+content="$work/content/kavelinapp"
+printf 'outside' > "$work/content/secret.txt"
+ln -s ../secret.txt "$content/link.txt"
+
+# Behind nginx every connection comes from nginx's address: the per-address limit is nginx's.
+"$server" --root "$work/content" --port 0 --max-connections-per-address 10000 \
+    > "$work/server.out" 2> "$work/server.log" &
+pids+=($!)
+for _ in $(seq 200); do grep -q '^listening on ' "$work/server.out" 2>/dev/null && break; sleep 0.05; done
+upstream="$(sed -n 's|^listening on http://||p' "$work/server.out" | head -n 1)"
+[ -n "$upstream" ] || fail "the content server did not start"
+
+mkdir -p "$work/nginx"
+worker_user=""
+if [ "$(id -u)" -eq 0 ]; then
+    worker_user="user $(id -u www-data >/dev/null 2>&1 && echo www-data || echo nobody nogroup);"
+fi
+# A free port is found by trying: nginx cannot be asked for one.
+port=""
+for _ in $(seq 20); do
+    candidate=$((20000 + RANDOM % 40000))
+    "$repo/deploy/render-nginx-conf.sh" "$work/content" "$work/tls/server.pem" "$work/tls/server.key" \
+        "127.0.0.1:$candidate" "$upstream" > "$work/nginx/kavelin.conf"
+    cat > "$work/nginx/nginx.conf" <<CONF
+$worker_user
+daemon off;
+worker_processes 2;
+pid $work/nginx/nginx.pid;
+error_log $work/nginx/error.log;
+events { worker_connections 256; }
+http {
+    access_log $work/nginx/access.log;
+    client_body_temp_path $work/nginx/body;
+    proxy_temp_path $work/nginx/proxy;
+    fastcgi_temp_path $work/nginx/fastcgi;
+    uwsgi_temp_path $work/nginx/uwsgi;
+    scgi_temp_path $work/nginx/scgi;
+    include $work/nginx/kavelin.conf;
+}
+CONF
+    nginx -p "$work/nginx" -e "$work/nginx/error.log" -c "$work/nginx/nginx.conf" &
+    nginx_pid=$!
+    for _ in $(seq 100); do
+        curl -s -o /dev/null --cacert "$work/tls/ca.pem" "https://127.0.0.1:$candidate/" && break
+        kill -0 "$nginx_pid" 2>/dev/null || break
+        sleep 0.05
+    done
+    if kill -0 "$nginx_pid" 2>/dev/null; then
+        pids+=("$nginx_pid")
+        port="$candidate"
+        break
+    fi
+    wait "$nginx_pid" 2>/dev/null || true
+done
+[ -n "$port" ] || fail "nginx did not start"
+base="https://127.0.0.1:$port"
+
+# What a request answers: "STATUS BODY".
+answer() { # curl options...
+    local body status
+    body="$(mktemp -p "$work")"
+    status="$(curl -s -o "$body" -w '%{http_code}' --cacert "$work/tls/ca.pem" "$@")" || true
+    printf '%s %s' "$status" "$(cat "$body")"
+}
+status() { # curl options...
+    curl -s -o /dev/null -w '%{http_code}' --cacert "$work/tls/ca.pem" "$@" || true
+}
+form="username=kavelin&password=$KAVELIN_UPLOAD_PASSWORD"
+expect() { # WHAT EXPECTED ACTUAL
+    [ "$3" = "$2" ] || fail "$1: answered '$3', expected '$2'"
+}
+expect "GET of a counter" "200 0,0,0" "$(answer "$base/kavelinapp/downloadamount.txt")"
+expect "HEAD" "200" "$(status -I "$base/kavelinapp/updatenumber.txt")"
+expect "POST of a read" "200 1" "$(answer -d "$form" "$base/kavelinapp/updatenumber.txt")"
+expect "an update with a wrong password" "401 Unauthorized" \
+    "$(answer -d "username=kavelin&password=guess&action=9,9,9" "$base/kavelinapp/updatedownloadamount.php")"
+expect "a hidden file" "404" "$(status "$base/kavelinapp/.downloadamount.txt.a1b2c3")"
+expect "a link out of the folder" "404" "$(status "$base/kavelinapp/link.txt")"
+expect "a way out of the folder" "404" "$(status --path-as-is "$base/kavelinapp/..%2Fsecret.txt")"
+expect "a body over the limit" "413" \
+    "$(head -c 2000000 /dev/zero | status --data-binary @- "$base/kavelinapp/updatenumber.txt")"
+grep -q 'POST /kavelinapp/updatenumber.txt 200' "$work/server.log" || fail "the POST did not reach the content server"
+if grep -q 'GET ' "$work/server.log"; then fail "a GET reached the content server"; fi
+
+# The app's first start through nginx: the terms of use are shown, the start's requests run.
+cat > "$work/start.scenario" <<SCRIPT
+wait 6
+dump $work/dump.json
+quit
+SCRIPT
+# Qt 6.4 ignores SSL_CERT_FILE and SSL_CERT_DIR: it looks certificate authorities up in fixed folders
+# (/etc/ssl/certs first). So the app runs in a mount namespace of its own, where that folder holds
+# the test authority alone; verification stays on and nothing outside the namespace changes.
+# Where no namespace may be made (a container without the privilege), the app's part is skipped.
+if ! unshare --mount --map-root-user true 2>/dev/null; then
+    echo "nginx deployment: passed without the app's start: no private mount namespace here"
+    exit 77
+fi
+mkdir -p "$work/authorities"
+cp "$work/tls/ca.pem" "$work/authorities/kavelin-test-ca.pem"
+openssl rehash "$work/authorities"
+cat > "$work/run-app.sh" <<RUN
+mount --bind "$work/authorities" /etc/ssl/certs || exit 90
+exec "\$@"
+RUN
+QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$work" unshare --mount --map-root-user bash "$work/run-app.sh" \
+    timeout 120 "$app" --data-dir "$work/app" --server-url "$base" --script "$work/start.scenario" \
+    > "$work/app.out" 2>&1 || { cat "$work/app.out" >&2; fail "the app's run failed"; }
+dump="$work/dump.json"
+[ -f "$dump" ] || fail "no dump"
+grep -q '"UpdateNumber": "1"' "$dump" || fail "update number not stored: $(grep -F '"log"' -A8 "$dump")"
+grep -qF '"files": ["Beispiel-Optik Gmunden.png", "Kavelin.png", "Musterbäckerei Gmunden.png", "Tischlerei Muster Gmunden.png"]' \
+    "$dump" || fail "banners not stored: $(grep -F '"files"' "$dump")"
+if grep -q '^ *\["error",' "$dump"; then fail "the app logged errors: $(grep '^ *\["error",' "$dump")"; fi
+# The desktop's system is none the count knows: the counts go back unchanged, but they do go back.
+for path in regionen.txt inserenten.txt Kavelin.png updatedownloadamount.php; do
+    grep -q "POST /kavelinapp/$path 200" "$work/server.log" || fail "the app's POST of $path did not arrive"
+done
+grep -q '"GET /kavelinapp/downloadamount.txt HTTP/[0-9.]*" 200' "$work/nginx/access.log" ||
+    fail "the app's GET was not answered by nginx"
+echo "nginx deployment: passed on port $port as $(id -un)"
