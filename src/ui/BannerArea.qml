@@ -1,7 +1,8 @@
 import QtQuick
 import Kavelin.Bridge
 
-// The banner bar: shown while its Panel is, with the banner the model chose.
+// The banner bar: shown while its Panel is, with the banner the model chose, in the middle of the
+// height the main screen leaves it.
 Rectangle {
     id: area
 
@@ -19,6 +20,7 @@ Rectangle {
         // would be rendered twice.
         width: Theme.canvasWidth
         height: Theme.bannerHeight
+        anchors.verticalCenter: parent.verticalCenter
         opacity: area.shown ? 1 : 0
         Behavior on opacity { NumberAnimation { duration: Theme.animationMs } }
     }

@@ -13,7 +13,7 @@ PlainButton {
 
     objectName: widgetId
     enabled: node ? node.interactable : false
-    implicitHeight: Theme.titleBarHeight
+    implicitHeight: Theme.listTitleHeight
     Accessible.role: Accessible.ListItem
     Accessible.checkable: true
     Accessible.checked: selected

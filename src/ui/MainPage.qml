@@ -1,8 +1,14 @@
 import QtQuick
 import QtQuick.Layouts
+import Kavelin.Bridge
 
-// The main screen: menu, list titles, the three lists and the banner bar.
+// The main screen: menu, list titles, the three lists as high as the layout made them, and the banner
+// bar in the rest of the canvas.
 Rectangle {
+    id: page
+
+    readonly property NodeProxy listsRectangle: Bridge.node("Main/transformPnlNotrufe")
+
     color: Theme.paper
 
     ColumnLayout {
@@ -46,10 +52,11 @@ Rectangle {
         }
         SlidingLists {
             Layout.fillWidth: true
-            Layout.fillHeight: true
+            Layout.preferredHeight: page.listsRectangle ? page.listsRectangle.size.height : 0
         }
         BannerArea {
             Layout.fillWidth: true
+            Layout.fillHeight: true
         }
     }
 }
