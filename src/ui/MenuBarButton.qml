@@ -29,12 +29,14 @@ PlainButton {
             sourceSize.width: width * Theme.fit(Window.width, Window.height)
             sourceSize.height: height * Theme.fit(Window.width, Window.height)
             source: Qt.resolvedUrl("pictures/" + control.picture + (control.down ? "_glow" : "") + ".svg")
+            Accessible.ignored: true
         }
         Text {
             anchors.horizontalCenter: parent.horizontalCenter
             text: control.text
             font.pixelSize: 40
             color: Theme.ink
+            Accessible.ignored: true
         }
     }
 }

@@ -24,6 +24,8 @@ Button {
     implicitHeight: Theme.touchHeight * sizeScale
     font.pixelSize: Theme.fontSize * Math.max(sizeScale, 0.75)
     Accessible.name: text
+    // A screen reader's double tap: the Controls of this Qt leave it unanswered.
+    Accessible.onPressAction: if (enabled) clicked()
     onClicked: node.click()
 
     contentItem: Text {

@@ -25,20 +25,8 @@ Rectangle {
         height: Theme.titleBarHeight
         color: Theme.red
 
-        ToolButton {
-            id: back
-            visible: frame.withBack
-            anchors.left: parent.left
-            anchors.verticalCenter: parent.verticalCenter
-            width: Theme.titleBarHeight
-            height: Theme.titleBarHeight
-            text: "‹"
-            font.pixelSize: 120
-            palette.buttonText: Theme.paper
-            Accessible.name: "Zurück"
-            onClicked: Bridge.back()
-        }
-        Label {
+        // The title first: a screen reader starts a page with its heading.
+        Text {
             anchors.left: frame.withBack ? back.right : parent.left
             anchors.leftMargin: frame.withBack ? 0 : Theme.margin
             anchors.right: parent.right
@@ -51,6 +39,20 @@ Rectangle {
             elide: Text.ElideRight
             Accessible.role: Accessible.Heading
             Accessible.name: text
+        }
+        ToolButton {
+            id: back
+            visible: frame.withBack
+            anchors.left: parent.left
+            anchors.verticalCenter: parent.verticalCenter
+            width: Theme.titleBarHeight
+            height: Theme.titleBarHeight
+            text: "‹"
+            font.pixelSize: 120
+            palette.buttonText: Theme.paper
+            Accessible.name: "Zurück"
+            Accessible.onPressAction: clicked()
+            onClicked: Bridge.back()
         }
     }
     Item {

@@ -48,6 +48,8 @@ public:
     int Exec();
 
     KeyValueStore& Store() { return store_; }
+    // The window once started; none before, or when it could not be made.
+    QQuickWindow* Window() const { return window_; }
     DataDirectory& Files() { return dataDirectory_; }
 
 private:
