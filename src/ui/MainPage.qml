@@ -59,6 +59,34 @@ Rectangle {
         width: parent.width
         height: page.listsRectangle ? page.listsRectangle.size.height : 0
     }
+    // For a few seconds after a delete: the way back, over the foot of the lists.
+    PlainButton {
+        id: undo
+        readonly property NodeProxy node: Bridge.node("Main/btnRueckgaengig")
+        readonly property NodeProxy label: Bridge.node("Main/txtRueckgaengig")
+        objectName: "Main/btnRueckgaengig"
+        visible: node ? node.active : false
+        text: label ? label.text : ""
+        x: Theme.margin
+        y: lists.y + lists.height - height - Theme.margin
+        width: parent.width - 2 * Theme.margin
+        height: Theme.touchHeight
+        onClicked: node.click()
+
+        Rectangle {
+            anchors.fill: parent
+            radius: 32
+            color: undo.down ? Theme.black : Theme.ink
+        }
+        Text {
+            anchors.centerIn: parent
+            text: undo.text
+            font.pixelSize: Theme.fontSize
+            font.bold: true
+            color: Theme.captionOn(Theme.ink)
+            Accessible.ignored: true
+        }
+    }
     MainMenuBar {
         width: parent.width
         height: Theme.menuBarHeight

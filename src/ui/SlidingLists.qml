@@ -11,7 +11,8 @@ Item {
 
     clip: true
 
-    Row {
+    // Placed by hand: a Row would close the gap of a list that is not visible.
+    Item {
         x: -lists.inView * lists.width
         height: lists.height
         Behavior on x {
@@ -27,6 +28,7 @@ Item {
             visible: lists.inView === 0 || sliding.running
         }
         EntryList {
+            x: lists.width
             containerId: "Main/transformAngehoerigeContent"
             emptyLabelId: "Main/txtKeineAngehoerigen"
             width: lists.width
@@ -34,6 +36,7 @@ Item {
             visible: lists.inView === 1 || sliding.running
         }
         EntryList {
+            x: 2 * lists.width
             containerId: "Main/transformSonstigeContent"
             emptyLabelId: "Main/txtKeineSonstigen"
             width: lists.width
