@@ -154,6 +154,7 @@ void BuildEditableContactList(ScreenContext& context, LoeschenRueckgaengigContro
             options.push_back(sonstiger.Name);
         vorlage->SetOptions(std::move(options));
         vorlage->OnValueChanged().Add([adder](int value) { adder->VorlageOnValueChanged(value); });
+        adder->dropDownVorlage = vorlage;
     }
     AddInputs<List>(add, *addContent, *adder);
     adder->*List::AdderContent = context.*List::Content;
