@@ -37,7 +37,7 @@ Button {
         elide: Text.ElideRight
     }
     background: Rectangle {
-        radius: 32
+        radius: Math.min(32, height / 4)
         color: control.caption ? Theme.shade : control.tint
         border.width: control.caption ? (control.enabled ? 6 : 3) : 0
         border.color: control.enabled ? Theme.ink : Theme.frame

@@ -53,6 +53,11 @@ Rectangle {
             Accessible.name: "Zurück"
             Accessible.onPressAction: clicked()
             onClicked: Bridge.back()
+            // Marked only while pressed: a phone has no hover.
+            background: Rectangle {
+                color: Theme.black
+                opacity: back.down ? 0.15 : 0
+            }
         }
     }
     Item {
