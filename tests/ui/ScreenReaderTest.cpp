@@ -1,12 +1,7 @@
 // What a screen reader is given of the window: the app exactly as `kavelin` runs it, offscreen, with
 // accessibility on, its tree walked in reading order as a reader steps through it.
-#include "WindowApp.h"
-#include "events/EventController.h"
-#include "platform/files/TemporaryFolder.h"
+#include "WindowAppFixture.h"
 #include "platform/qt/QtEventLoop.h"
-#include "platform/sim/SimLog.h"
-#include "platform/sqlite/SqliteKeyValueStore.h"
-#include "storage/StoredKeys.h"
 
 #include <QAccessible>
 #include <QQuickItem>
@@ -69,41 +64,14 @@ std::string Joined(const std::vector<std::string>& names) {
     return joined;
 }
 
-// The item of that object name below `parent`, as the window shows them.
-QQuickItem* FindItem(QQuickItem& parent, const QString& objectName) {
-    for (auto* child : parent.childItems()) {
-        if (child->objectName() == objectName)
-            return child;
-        if (auto* below = FindItem(*child, objectName))
-            return below;
-    }
-    return nullptr;
-}
+// Accessibility is on before the window is made, as a reader's platform turns it on.
+struct AccessibilityOn {
+    AccessibilityOn() { QAccessible::setActive(true); }
+    ~AccessibilityOn() { QAccessible::setActive(false); }
+};
 
-class ScreenReaderTest : public testing::Test {
+class ScreenReaderTest : public testing::Test, private AccessibilityOn, public WindowAppFixture {
 protected:
-    ScreenReaderTest() {
-        {
-            SimLog log;
-            SqliteKeyValueStore store((folder.Path() / "kavelin.sqlite").string(), log);
-            store.SetInt(StoredKeys::Nutzungsbedingungen, 1);
-            store.Flush();
-        }
-        QAccessible::setActive(true);
-        EventController::Reset();
-        AppOptions options;
-        options.dataDirectory = folder.Path().string();
-        // A port nobody listens on: the start's requests fail at once and the app goes on offline.
-        options.serverUrl = "http://127.0.0.1:9";
-        app = std::make_unique<WindowApp>(options, folder.Path());
-        started = app->Start();
-    }
-    ~ScreenReaderTest() override {
-        app.reset();
-        EventController::Reset();
-        QAccessible::setActive(false);
-    }
-
     std::vector<Stop> Stops() const {
         std::vector<Stop> stops;
         if (auto* window = QAccessible::queryAccessibleInterface(app->Window()))
@@ -142,10 +110,6 @@ protected:
         }
         return nullptr;
     }
-
-    TemporaryFolder folder;
-    std::unique_ptr<WindowApp> app;
-    bool started = false;
 };
 
 const std::vector<std::string> EmergencyEntries = {"Euronotruf 112", "Feuerwehr 122", "Polizei 133",
