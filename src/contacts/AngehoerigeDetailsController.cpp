@@ -20,14 +20,16 @@ void AngehoerigeDetailsController::Anrufen() {
     platform_.urlOpener.OpenUrl("tel://" + txtTelefonnummer->Text());
 }
 
-void AngehoerigeDetailsController::Loeschen() {
+std::optional<std::size_t> AngehoerigeDetailsController::Loeschen() {
     if (!angehoeriger)
-        return;
+        return std::nullopt;
+    const auto before = StorageController::LoadAngehoerige();
     // An entry the store could not delete stays in the list, as it stays on the disk.
     if (!StorageController::DeleteAngehoeriger(*angehoeriger))
-        return;
+        return std::nullopt;
     ContactEntries::DestroyNamed(*angehoerigeContent, angehoeriger->Name);
     const auto remaining = StorageController::LoadAngehoerige();
     if (!remaining || remaining->empty())
         txtKeineAngehoerigen->SetActive(true);
+    return before ? ContactEntries::PlaceOf(*before, angehoeriger->Name) : 0;
 }

@@ -17,7 +17,10 @@ public:
 
     void EventController_ShowAngehehoerigeDetails(const AngehoerigerKontakt& shown);
     void Anrufen();
-    void Loeschen();
+    // The deleted record's place in its list; none when nothing was deleted.
+    std::optional<std::size_t> Loeschen();
+    // The record last shown, kept after its delete for an undo.
+    const std::optional<AngehoerigerKontakt>& Shown() const { return angehoeriger; }
 
     TextLabel* txtName = nullptr;
     TextLabel* txtTelefonnummer = nullptr;

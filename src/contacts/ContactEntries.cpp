@@ -47,4 +47,12 @@ Node* Rename(Node& content, std::string_view oldName, const std::string& newName
     return nullptr;
 }
 
+void MoveNamedTo(Node& content, std::string_view name, std::size_t position) {
+    for (auto* entry : content.Children())
+        if (entry->Name() == name) {
+            content.MoveChild(entry, position);
+            return;
+        }
+}
+
 } // namespace ContactEntries

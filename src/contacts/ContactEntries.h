@@ -4,8 +4,10 @@
 #include "platform/widgets/ListEntry.h"
 #include "platform/widgets/Panel.h"
 
+#include <algorithm>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class AdController;
 class DetailsController;
@@ -29,5 +31,15 @@ void DestroyNamed(Node& content, std::string_view name);
 // Gives the first entry labelled `oldName` the label and object name `newName`; no other entry changes.
 // The renamed entry, or none when no entry has that label.
 Node* Rename(Node& content, std::string_view oldName, const std::string& newName);
+
+// Puts the first entry named `name` at `position` among the entries of `content`: a contact brought
+// back after its delete stands where it stood.
+void MoveNamedTo(Node& content, std::string_view name, std::size_t position);
+
+// Where the contact named `name` stands in a loaded list; its size when it is not there.
+template <typename Record> std::size_t PlaceOf(const std::vector<Record>& records, std::string_view name) {
+    const auto found = std::ranges::find(records, name, &Record::Name);
+    return static_cast<std::size_t>(found - records.begin());
+}
 
 } // namespace ContactEntries

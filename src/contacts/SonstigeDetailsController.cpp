@@ -46,14 +46,16 @@ void SonstigeDetailsController::Browse() {
         platform_.urlOpener.OpenUrl(sonstiger->Webseite);
 }
 
-void SonstigeDetailsController::Loeschen() {
+std::optional<std::size_t> SonstigeDetailsController::Loeschen() {
     if (!sonstiger)
-        return;
+        return std::nullopt;
+    const auto before = StorageController::LoadSonstige();
     // An entry the store could not delete stays in the list, as it stays on the disk.
     if (!StorageController::DeleteSonstiger(*sonstiger))
-        return;
+        return std::nullopt;
     ContactEntries::DestroyNamed(*sonstigerContent, sonstiger->Name);
     const auto remaining = StorageController::LoadSonstige();
     if (!remaining || remaining->empty())
         txtKeineSonstigen->SetActive(true);
+    return before ? ContactEntries::PlaceOf(*before, sonstiger->Name) : 0;
 }

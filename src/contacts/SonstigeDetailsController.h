@@ -26,7 +26,10 @@ public:
     void EventController_ShowSonstigeDetails(const SonstigerKontakt& shown);
     void Anrufen();
     void Browse();
-    void Loeschen();
+    // The deleted record's place in its list; none when nothing was deleted.
+    std::optional<std::size_t> Loeschen();
+    // The record last shown, kept after its delete for an undo.
+    const std::optional<SonstigerKontakt>& Shown() const { return sonstiger; }
 
     TextLabel* txtName = nullptr;
     TextLabel* txtTelefonnummerOderWebseite = nullptr;

@@ -33,6 +33,7 @@ bool SonstigenHinzufuegenController::BtnSpeichernClicked() {
     if (!saved)
         return false;
     ResetFields();
+    dropDownVorlage->SetValue(0);
     UpdateSpeichernState();
     return true;
 }

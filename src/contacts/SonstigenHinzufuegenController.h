@@ -30,6 +30,8 @@ public:
     TextInput* txtName = nullptr;
     TextInput* txtTelefonnummer = nullptr;
     TextInput* txtWebseite = nullptr;
+    // Back to "Keine Vorlage" after a save, so the same template can be chosen again.
+    DropDown* dropDownVorlage = nullptr;
     PictureRef spriteSonstiger;
     Node* transformSonstigeContent = nullptr;
     TextLabel* txtKeineSonstigen = nullptr;

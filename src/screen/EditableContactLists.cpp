@@ -3,6 +3,8 @@
 #include "contacts/AngehoerigeDetailsController.h"
 #include "contacts/AngehoerigenBearbeitenController.h"
 #include "contacts/AngehoerigenHinzufuegenController.h"
+#include "contacts/ContactEntries.h"
+#include "contacts/LoeschenRueckgaengigController.h"
 #include "contacts/SaveButtonState.h"
 #include "contacts/SonstigeDetailsController.h"
 #include "contacts/SonstigenBearbeitenController.h"
@@ -43,6 +45,7 @@ struct AngehoerigeList {
     static constexpr auto ShowerEmptyLabel = &Shower::txtKeineAngehoerigen;
     static constexpr auto EditorContent = &Editor::angehoerigeContent;
     static constexpr auto OpenEditor = &Editor::AngehoerigenBearbeitenClicked;
+    static constexpr auto AddLoaded = &Adder::AddNewAngehoeriger;
 
     // The details' labels after the name.
     static void AddDetailsLabels(PanelBuilder& details, Shower& shower) {
@@ -74,6 +77,7 @@ struct SonstigeList {
     static constexpr auto ShowerEmptyLabel = &Shower::txtKeineSonstigen;
     static constexpr auto EditorContent = &Editor::sonstigeContent;
     static constexpr auto OpenEditor = &Editor::SonstigenBearbeitenClicked;
+    static constexpr auto AddLoaded = &Adder::AddNewSonstiger;
 
     static void AddDetailsLabels(PanelBuilder& details, Shower& shower) {
         shower.txtTelefonnummerOderWebseite = details.Add<TextLabel>("txtTelefonnummerOderWebseite");
@@ -119,7 +123,19 @@ Node* AddMainContent(PanelBuilder& panel) {
     return panel.Add<Node>("transform" + panel.name() + "MainContent");
 }
 
-template <typename List> void BuildEditableContactList(ScreenContext& context) {
+// Brings a deleted contact back at its old place, in the store and in its list; nothing when its name
+// was taken again in the meantime or the store refuses.
+template <typename List, typename Record>
+void Wiederherstellen(typename List::Adder& adder, Node& content, const Record& record,
+                      std::size_t position) {
+    if (!StorageController::SaveAt(&record, position))
+        return;
+    (adder.*List::AddLoaded)(record, true);
+    ContactEntries::MoveNamedTo(content, record.Name, position);
+}
+
+template <typename List>
+void BuildEditableContactList(ScreenContext& context, LoeschenRueckgaengigController& rueckgaengig) {
     const auto& nav = context.nav;
     PanelBuilder& add = context.PanelOf(List::AddScreen);
     PanelBuilder& edit = context.PanelOf(List::EditScreen);
@@ -138,6 +154,7 @@ template <typename List> void BuildEditableContactList(ScreenContext& context) {
             options.push_back(sonstiger.Name);
         vorlage->SetOptions(std::move(options));
         vorlage->OnValueChanged().Add([adder](int value) { adder->VorlageOnValueChanged(value); });
+        adder->dropDownVorlage = vorlage;
     }
     AddInputs<List>(add, *addContent, *adder);
     adder->*List::AdderContent = context.*List::Content;
@@ -167,10 +184,16 @@ template <typename List> void BuildEditableContactList(ScreenContext& context) {
     }
     shower->*List::ShowerContent = context.*List::Content;
     shower->*List::ShowerEmptyLabel = context.*List::EmptyLabel;
-    OnClick(details.Add<Button>("btnLoeschen"), [nav, shower] {
-        shower->Loeschen();
-        nav->Go(List::DetailsScreen, ScreenNumber::Main);
-    });
+    OnClick(details.Add<Button>("btnLoeschen"),
+            [nav, shower, adder, rueckgaengig = &rueckgaengig, content = context.*List::Content] {
+                const auto position = shower->Loeschen();
+                nav->Go(List::DetailsScreen, ScreenNumber::Main);
+                if (!position)
+                    return;
+                rueckgaengig->Anbieten([adder, content, record = *shower->Shown(), at = *position] {
+                    Wiederherstellen<List>(*adder, *content, record, at);
+                });
+            });
     OnClick(details.Add<Button>("btnSchliessen"),
             [nav] { nav->Go(List::DetailsScreen, ScreenNumber::Main); });
 
@@ -197,6 +220,14 @@ template <typename List> void BuildEditableContactList(ScreenContext& context) {
 } // namespace
 
 void BuildEditableContactLists(ScreenContext& context) {
-    BuildEditableContactList<AngehoerigeList>(context);
-    BuildEditableContactList<SonstigeList>(context);
+    // The undo of a delete, on the main screen the delete returns to; one for both lists.
+    auto& main = context.PanelOf(ScreenNumber::Main);
+    auto* rueckgaengig = context.AddController<LoeschenRueckgaengigController>(context.platform.timers);
+    rueckgaengig->btnRueckgaengig =
+        main.AddButtonWithLabel(main.panel(), "btnRueckgaengig", "txtRueckgaengig", "Gelöscht – Rückgängig")
+            .first;
+    OnClick(rueckgaengig->btnRueckgaengig, [rueckgaengig] { rueckgaengig->RueckgaengigClicked(); });
+
+    BuildEditableContactList<AngehoerigeList>(context, *rueckgaengig);
+    BuildEditableContactList<SonstigeList>(context, *rueckgaengig);
 }

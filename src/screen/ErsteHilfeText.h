@@ -9,6 +9,9 @@ struct ErsteHilfeSchritt {
     std::string_view text;
 };
 
+// The number the step "Notruf 144 wählen" calls from its own button.
+inline constexpr std::string_view ErsteHilfeRettungsnummer = "144";
+
 // The basic steps of first aid, in the order they are taken.
 inline constexpr std::array<ErsteHilfeSchritt, 8> ErsteHilfeSchritte = {{
     {"1. Ruhe bewahren, auf Gefahren achten",

@@ -23,6 +23,10 @@ public:
         return KeyList::SaveEntry(store, listKey_, fieldsOf_(record));
     }
 
+    bool SaveAt(KeyValueStore& store, const Record& record, std::size_t position) const {
+        return KeyList::SaveEntryAt(store, listKey_, fieldsOf_(record), position);
+    }
+
     bool Update(KeyValueStore& store, const Record& neu, const Record& alt) const {
         return KeyList::UpdateEntry(store, listKey_, fieldsOf_(alt).front(), fieldsOf_(neu));
     }

@@ -52,6 +52,11 @@ bool IsTaken(KeyValueStore& store, std::string_view name) {
 }
 
 bool SaveEntry(KeyValueStore& store, std::string_view listKey, std::span<const std::string_view> fields) {
+    return SaveEntryAt(store, listKey, fields, std::string_view::npos);
+}
+
+bool SaveEntryAt(KeyValueStore& store, std::string_view listKey, std::span<const std::string_view> fields,
+                 std::size_t position) {
     const auto name = fields.front();
     if (!IsStorable(fields) || IsTaken(store, name))
         return false;
@@ -60,7 +65,7 @@ bool SaveEntry(KeyValueStore& store, std::string_view listKey, std::span<const s
     const auto keyList = store.GetString(listKey);
     auto names = SplitNames(keyList);
     if (std::ranges::find(names, name) == names.end())
-        names.push_back(name);
+        names.insert(names.begin() + static_cast<std::ptrdiff_t>(std::min(position, names.size())), name);
     store.SetString(listKey, JoinNames(names));
     return StoreCommit::Flush(store);
 }

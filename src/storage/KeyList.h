@@ -23,6 +23,10 @@ bool IsTaken(KeyValueStore& store, std::string_view name);
 // False, and nothing written, when the name is empty, a field holds a separator, or the name is
 // already a key of any kind; false too when the flush fails (StoreCommit::Last says why).
 bool SaveEntry(KeyValueStore& store, std::string_view listKey, std::span<const std::string_view> fields);
+// The same, with the name put at `position` in the key list (the end when beyond it): a deleted entry
+// brought back where it was.
+bool SaveEntryAt(KeyValueStore& store, std::string_view listKey, std::span<const std::string_view> fields,
+                 std::size_t position);
 
 // Replaces the entry `oldName` by `newFields` at its place in the key list. False, and nothing
 // changed, when `oldName` is not listed, a new field holds a separator, a new name is already a key,

@@ -95,10 +95,14 @@ bool StorageController::IsNameTaken(std::string_view name) {
 }
 
 bool StorageController::Save(const Kontakt* kontakt) {
+    return SaveAt(kontakt, std::string_view::npos);
+}
+
+bool StorageController::SaveAt(const Kontakt* kontakt, std::size_t position) {
     if (const auto* angehoeriger = dynamic_cast<const AngehoerigerKontakt*>(kontakt))
-        return angehoerige_.Save(Store(), *angehoeriger);
+        return angehoerige_.SaveAt(Store(), *angehoeriger, position);
     if (const auto* sonstiger = dynamic_cast<const SonstigerKontakt*>(kontakt))
-        return sonstige_.Save(Store(), *sonstiger);
+        return sonstige_.SaveAt(Store(), *sonstiger, position);
     return false;
 }
 

@@ -39,6 +39,8 @@ public:
 
     // Contacts. Save takes an Angehöriger or a Sonstiger; Update two records of the same kind.
     static bool Save(const Kontakt* kontakt);
+    // Save with the contact at `position` in its list: a deleted contact brought back where it was.
+    static bool SaveAt(const Kontakt* kontakt, std::size_t position);
     static bool Update(const Kontakt* neuerKontakt, const Kontakt* alterKontakt);
     static bool DeleteAngehoeriger(const AngehoerigerKontakt& angehoeriger);
     static bool DeleteSonstiger(const SonstigerKontakt& sonstiger);

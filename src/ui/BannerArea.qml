@@ -1,8 +1,8 @@
 import QtQuick
 import Kavelin.Bridge
 
-// The banner bar: the banner the model chose, faded over the one before, and a tap on it opens the
-// advertiser's details. Two layers take turns: the one on top keeps its picture while the next fades
+// The banner bar: the banner the model chose, in the middle of the height the main screen leaves it,
+// faded over the one before; a tap on it opens the advertiser's details. Two layers take turns: the one on top keeps its picture while the next fades
 // in over it, so no picture is ever loaded twice.
 Rectangle {
     id: area
@@ -43,6 +43,7 @@ Rectangle {
         // would be rendered twice.
         width: Theme.canvasWidth
         height: Theme.bannerHeight
+        anchors.verticalCenter: parent.verticalCenter
         opacity: area.shown ? 1 : 0
         Behavior on opacity { NumberAnimation { duration: Theme.animationMs } }
 

@@ -1,13 +1,20 @@
 import QtQuick
 import QtQuick.Layouts
+import Kavelin.Bridge
 
-// The details of an entry of Angehörige or Sonstige; `panel` is the Panel's id.
+// The details of an entry of Angehörige or Sonstige; `panel` is the Panel's id. The name with the
+// number large under it and the call button first and largest; editing and closing below, and
+// deleting set apart at the end.
 PageFrame {
     id: page
 
     required property string panel
     property bool withPicture: false
     property bool withWebsite: false
+    readonly property NodeProxy callButton: Bridge.node(panel + "/btnAnrufen")
+    readonly property real buttonScale: callButton ? callButton.scale.x : 1
+
+    contentRectangle: panel + (withWebsite ? "/transformPnlSonstigeDetails" : "/transformPnlAngehoerigeDetails")
 
     ColumnLayout {
         anchors.fill: parent
@@ -15,8 +22,10 @@ PageFrame {
         ModelImage {
             widgetId: page.withPicture ? page.panel + "/imgIcon" : ""
             description: name.text
-            Layout.preferredWidth: 400
-            Layout.preferredHeight: 400
+            Accessible.ignored: true
+            Layout.fillHeight: true
+            Layout.maximumHeight: 360
+            Layout.preferredWidth: 360
             Layout.alignment: Qt.AlignHCenter
         }
         ModelLabel {
@@ -25,20 +34,26 @@ PageFrame {
             font.pixelSize: Theme.titleFontSize
             font.bold: true
             horizontalAlignment: Text.AlignHCenter
+            Accessible.role: Accessible.Heading
             Layout.fillWidth: true
         }
         ModelLabel {
             // The Sonstige show a number or a web address.
             widgetId: page.panel + (page.withWebsite ? "/txtTelefonnummerOderWebseite" : "/txtTelefonnummer")
+            font.pixelSize: Theme.numberFontSize
+            font.bold: true
             horizontalAlignment: Text.AlignHCenter
+            elide: Text.ElideRight
+            wrapMode: Text.NoWrap
             Layout.fillWidth: true
         }
-        Item { Layout.fillHeight: true }
         ModelButton {
             id: call
             widgetId: page.panel + "/btnAnrufen"
             text: "Anrufen"
             tint: page.withWebsite && call.node ? call.node.color : Theme.callGreen
+            sizeScale: page.buttonScale * 1.4
+            font.bold: true
             Layout.fillWidth: true
         }
         ModelButton {
@@ -46,8 +61,15 @@ PageFrame {
             widgetId: page.withWebsite ? page.panel + "/btnWeb" : ""
             text: "Webseite öffnen"
             tint: web.node ? web.node.color : Theme.red
+            sizeScale: page.buttonScale
             Layout.fillWidth: true
         }
+        Item { Layout.fillHeight: !page.withPicture }
+    }
+
+    footer: ColumnLayout {
+        anchors.fill: parent
+        spacing: Theme.margin
         RowLayout {
             spacing: Theme.margin
             Layout.fillWidth: true
@@ -55,19 +77,24 @@ PageFrame {
                 widgetId: page.panel + "/btnBearbeiten"
                 text: "Bearbeiten"
                 tint: Theme.ink
+                sizeScale: page.buttonScale
                 Layout.fillWidth: true
             }
             ModelButton {
-                widgetId: page.panel + "/btnLoeschen"
-                text: "Löschen"
+                widgetId: page.panel + "/btnSchliessen"
+                text: "Schließen"
+                tint: Theme.ink
+                sizeScale: page.buttonScale
                 Layout.fillWidth: true
             }
         }
+        Item { Layout.fillHeight: true }
         ModelButton {
-            widgetId: page.panel + "/btnSchliessen"
-            text: "Schließen"
-            tint: Theme.ink
-            Layout.fillWidth: true
+            widgetId: page.panel + "/btnLoeschen"
+            text: "Löschen"
+            sizeScale: page.buttonScale
+            Layout.preferredWidth: parent.width / 2
+            Layout.alignment: Qt.AlignRight
         }
     }
 }

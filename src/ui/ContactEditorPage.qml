@@ -1,27 +1,32 @@
 import QtQuick
 import QtQuick.Layouts
-import Kavelin.Bridge
 
-// Adding or editing an entry of Angehörige or Sonstige; `panel` is the Panel's id.
+// Adding or editing an entry of Angehörige or Sonstige; `panel` is the Panel's id. The fields scroll in
+// the content area; saving and cancelling stay in the footer below it.
 PageFrame {
     id: page
 
     required property string panel
     property bool withTemplate: false
     property bool withWebsite: false
-    readonly property NodeProxy speichernLabel: Bridge.node(panel + "/txtSpeichern")
+
+    contentRectangle: ({
+            AngehoerigenHinzufuegen: "AngehoerigenHinzufuegen/transformAngehoerigenHinzufuegenMainContent",
+            AngehoerigenBearbeiten: "AngehoerigenBearbeiten/transformAngehoerigenBearbeitenMainContent",
+            SonstigenHinzufuegen: "SonstigenHinzufuegen/transformSonstigenHinzufuegenMainContent",
+            SonstigenBearbeiten: "SonstigenBearbeiten/transformSonstigenBearbeitenMainContent"
+        })[panel]
 
     Flickable {
         anchors.fill: parent
-        contentHeight: fields.implicitHeight + 2 * Theme.margin
+        contentHeight: fields.implicitHeight
         clip: true
         boundsBehavior: Flickable.StopAtBounds
 
         ColumnLayout {
             id: fields
-            y: Theme.margin
             width: parent.width
-            spacing: Theme.margin
+            spacing: Theme.margin / 2
             ModelComboBox {
                 widgetId: page.withTemplate ? page.panel + "/dropDownVorlage" : ""
                 label: "Vorlage"
@@ -30,6 +35,14 @@ PageFrame {
             ModelTextField {
                 widgetId: page.panel + "/txtName"
                 label: "Name"
+                Layout.fillWidth: true
+            }
+            // Why the name cannot be saved, right where it is typed; read out when it appears.
+            ModelLabel {
+                widgetId: page.panel + "/txtHinweis"
+                color: Theme.red
+                visible: text !== ""
+                Accessible.role: Accessible.AlertMessage
                 Layout.fillWidth: true
             }
             ModelTextField {
@@ -44,29 +57,31 @@ PageFrame {
                 inputMethodHints: Qt.ImhUrlCharactersOnly
                 Layout.fillWidth: true
             }
-            ModelLabel {
-                widgetId: page.panel + "/txtHinweis"
-                color: Theme.red
-                Layout.fillWidth: true
-            }
-            ModelButton {
-                widgetId: page.panel + "/btnSpeichern"
-                text: page.speichernLabel ? page.speichernLabel.text : ""
-                Layout.fillWidth: true
-            }
-            // Why the last save did not reach the store; empty after a save that did.
-            ModelLabel {
-                widgetId: page.panel + "/txtSpeicherFehler"
-                color: Theme.red
-                visible: node !== null && node.active && text !== ""
-                Layout.fillWidth: true
-            }
-            ModelButton {
-                widgetId: page.panel + "/btnAbbrechen"
-                text: "Abbrechen"
-                tint: Theme.ink
-                Layout.fillWidth: true
-            }
         }
+    }
+
+    footer: ColumnLayout {
+        anchors.fill: parent
+        spacing: Theme.margin / 2
+        ModelButton {
+            widgetId: page.panel + "/btnSpeichern"
+            captionId: page.panel + "/txtSpeichern"
+            Layout.fillWidth: true
+        }
+        // Why the last save did not reach the store; empty after a save that did.
+        ModelLabel {
+            widgetId: page.panel + "/txtSpeicherFehler"
+            color: Theme.red
+            visible: node !== null && node.active && text !== ""
+            Accessible.role: Accessible.AlertMessage
+            Layout.fillWidth: true
+        }
+        ModelButton {
+            widgetId: page.panel + "/btnAbbrechen"
+            text: "Abbrechen"
+            tint: Theme.ink
+            Layout.fillWidth: true
+        }
+        Item { Layout.fillHeight: true }
     }
 }

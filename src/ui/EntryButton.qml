@@ -2,7 +2,8 @@ import QtQuick
 import QtQuick.Layouts
 import Kavelin.Bridge
 
-// A list entry of the model: its label (child 0) beside its picture (child 1).
+// A list entry of the model: its label (child 0) beside its picture (child 1). A screen reader hears it
+// once, as a button with its label; the picture and the text it is drawn with are not read again.
 PlainButton {
     id: entry
 
@@ -16,7 +17,6 @@ PlainButton {
     enabled: node ? node.interactable : false
     implicitHeight: Theme.touchHeight + 40
     text: label ? label.text : ""
-    Accessible.role: Accessible.ListItem
     onClicked: node.click()
 
     Rectangle {
@@ -36,6 +36,7 @@ PlainButton {
         ModelImage {
             widgetId: entry.widgetId + "/Icon"
             description: entry.text
+            Accessible.ignored: true
             // Sized from the start, so its picture is not rendered again once the layout runs.
             width: Theme.touchHeight
             height: Theme.touchHeight
@@ -47,6 +48,7 @@ PlainButton {
             color: Theme.ink
             font.pixelSize: Theme.titleFontSize
             elide: Text.ElideRight
+            Accessible.ignored: true
             Layout.fillWidth: true
         }
     }

@@ -20,6 +20,15 @@ Item {
             widgetId: nodeId
             width: ListView.view.width
         }
+        // One entry that comes is the one just saved: it is brought into view. A whole list rebuilt
+        // at once stays where it is.
+        Connections {
+            target: entries.model
+            function onRowsInserted(parent: var, first: int, last: int) {
+                if (first === last)
+                    entries.positionViewAtIndex(first, ListView.Contain);
+            }
+        }
     }
     ListScrollIndicator {
         list: entries

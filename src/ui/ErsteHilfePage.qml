@@ -2,7 +2,8 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
 
-// The basic steps of first aid, each a heading and its text from the model.
+// The basic steps of first aid, each a heading and its text from the model; the step that says to call
+// the rescue service has the call button under its text.
 PageFrame {
     title: "Erste Hilfe"
 
@@ -20,14 +21,14 @@ PageFrame {
 
             Repeater {
                 model: [
-                    ["ErsteHilfe/txtSchritt1Titel", "ErsteHilfe/txtSchritt1Text"],
-                    ["ErsteHilfe/txtSchritt2Titel", "ErsteHilfe/txtSchritt2Text"],
-                    ["ErsteHilfe/txtSchritt3Titel", "ErsteHilfe/txtSchritt3Text"],
-                    ["ErsteHilfe/txtSchritt4Titel", "ErsteHilfe/txtSchritt4Text"],
-                    ["ErsteHilfe/txtSchritt5Titel", "ErsteHilfe/txtSchritt5Text"],
-                    ["ErsteHilfe/txtSchritt6Titel", "ErsteHilfe/txtSchritt6Text"],
-                    ["ErsteHilfe/txtSchritt7Titel", "ErsteHilfe/txtSchritt7Text"],
-                    ["ErsteHilfe/txtSchritt8Titel", "ErsteHilfe/txtSchritt8Text"]
+                    ["ErsteHilfe/txtSchritt1Titel", "ErsteHilfe/txtSchritt1Text", ""],
+                    ["ErsteHilfe/txtSchritt2Titel", "ErsteHilfe/txtSchritt2Text", ""],
+                    ["ErsteHilfe/txtSchritt3Titel", "ErsteHilfe/txtSchritt3Text", ""],
+                    ["ErsteHilfe/txtSchritt4Titel", "ErsteHilfe/txtSchritt4Text", "ErsteHilfe/btnRettungAnrufen"],
+                    ["ErsteHilfe/txtSchritt5Titel", "ErsteHilfe/txtSchritt5Text", ""],
+                    ["ErsteHilfe/txtSchritt6Titel", "ErsteHilfe/txtSchritt6Text", ""],
+                    ["ErsteHilfe/txtSchritt7Titel", "ErsteHilfe/txtSchritt7Text", ""],
+                    ["ErsteHilfe/txtSchritt8Titel", "ErsteHilfe/txtSchritt8Text", ""]
                 ]
                 delegate: Column {
                     id: step
@@ -45,6 +46,13 @@ PageFrame {
                         width: parent.width
                         widgetId: step.modelData[1]
                         font.pixelSize: Theme.fontSize - 8
+                    }
+                    ModelButton {
+                        widgetId: step.modelData[2]
+                        text: "Rettung 144 anrufen"
+                        tint: Theme.callGreen
+                        font.bold: true
+                        width: parent.width
                     }
                 }
             }

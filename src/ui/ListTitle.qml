@@ -1,7 +1,7 @@
 import QtQuick
 import Kavelin.Bridge
 
-// A list title: the button of its list, marked while its Panel is selected.
+// A list title: the button of its list, marked while its Panel is selected; a tab to a screen reader.
 PlainButton {
     id: title
 
@@ -13,10 +13,10 @@ PlainButton {
 
     objectName: widgetId
     enabled: node ? node.interactable : false
-    implicitHeight: Theme.titleBarHeight
-    Accessible.role: Accessible.ListItem
-    Accessible.checkable: true
-    Accessible.checked: selected
+    implicitHeight: Theme.listTitleHeight
+    Accessible.role: Accessible.PageTab
+    Accessible.selectable: true
+    Accessible.selected: selected
     onClicked: node.click()
 
     Rectangle {
@@ -38,5 +38,6 @@ PlainButton {
         color: title.selected ? Theme.red : Theme.ink
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
+        Accessible.ignored: true
     }
 }

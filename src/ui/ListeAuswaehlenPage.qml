@@ -4,6 +4,7 @@ import QtQuick.Layouts
 
 PageFrame {
     title: "Liste auswählen"
+    contentRectangle: "ListeAuswaehlen/transformListeAuswaehlenMainContent"
 
     ColumnLayout {
         anchors.fill: parent
@@ -26,6 +27,10 @@ PageFrame {
             Layout.fillWidth: true
         }
         Item { Layout.fillHeight: true }
+    }
+    footer: ColumnLayout {
+        anchors.fill: parent
+        spacing: Theme.margin / 2
         ModelButton {
             widgetId: "ListeAuswaehlen/btnWeiter"
             text: "Weiter"
@@ -37,5 +42,6 @@ PageFrame {
             tint: Theme.ink
             Layout.fillWidth: true
         }
+        Item { Layout.fillHeight: true }
     }
 }

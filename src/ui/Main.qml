@@ -2,8 +2,9 @@ import QtQuick
 import QtQuick.Window
 import Kavelin.Bridge
 
-// The app window: the reference canvas scaled to fit, every Panel of the screen on it, and the
-// touches and the back key passed on to the model.
+// The app window: the canvas, of the window's shape, scaled to the window's width, every Panel of the
+// screen on it, and the touches and the back key passed on to the model. The window's size is given by
+// the app (`--window-size`); a window resized later shows the canvas whole, centred.
 Window {
     id: window
 

@@ -23,8 +23,8 @@ Rectangle {
             font.bold: true
             horizontalAlignment: Text.AlignHCenter
             Layout.fillWidth: true
-            Accessible.role: Accessible.Heading
-            Accessible.name: text
+            // The main page's own heading says it first; a reader does not hear the name twice.
+            Accessible.ignored: true
         }
         MenuBarButton {
             widgetId: "Main/btnProfil"

@@ -1,56 +1,100 @@
 import QtQuick
-import QtQuick.Layouts
+import Kavelin.Bridge
 
-// The main screen: menu, list titles, the three lists and the banner bar.
+// The main screen: the menu bar, the list titles, the three lists as high as the layout made them,
+// and the banner bar in the rest of the canvas. Declared in the order a screen reader reads it: the
+// list titles and the list in view first, the menu and the banner after them.
 Rectangle {
+    id: page
+
+    readonly property NodeProxy listsRectangle: Bridge.node("Main/transformPnlNotrufe")
+
     color: Theme.paper
 
-    ColumnLayout {
-        anchors.fill: parent
-        spacing: 0
-        MainMenuBar {
-            Layout.fillWidth: true
+    Item {
+        width: 1
+        height: 1
+        Accessible.role: Accessible.Heading
+        Accessible.name: "Kavelin"
+    }
+    Row {
+        id: titles
+        y: Theme.menuBarHeight
+        width: parent.width
+        Accessible.role: Accessible.PageTabList
+        Accessible.name: "Listen"
+        ListTitle {
+            panelId: "Main/animatorTxtNotrufe"
+            widgetId: "Main/btnNotrufe"
+            text: "Notrufe"
+            width: titles.width / 3
         }
-        RowLayout {
-            spacing: 0
-            Layout.fillWidth: true
-            ListTitle {
-                panelId: "Main/animatorTxtNotrufe"
-                widgetId: "Main/btnNotrufe"
-                text: "Notrufe"
-                Layout.fillWidth: true
-                Layout.preferredWidth: 1
-            }
-            ListTitle {
-                panelId: "Main/animatorTxtAngehoerige"
-                widgetId: "Main/btnAngehoerige"
-                text: "Angehörige"
-                Layout.fillWidth: true
-                Layout.preferredWidth: 1
-            }
-            ListTitle {
-                panelId: "Main/animatorTxtSonstige"
-                widgetId: "Main/btnSonstige"
-                text: "Sonstige"
-                Layout.fillWidth: true
-                Layout.preferredWidth: 1
-            }
+        ListTitle {
+            panelId: "Main/animatorTxtAngehoerige"
+            widgetId: "Main/btnAngehoerige"
+            text: "Angehörige"
+            width: titles.width / 3
         }
-        // Shown only in the run that found the stored data damaged and kept it aside.
-        ModelLabel {
-            widgetId: "Main/txtGespeicherteDatenBeschaedigt"
-            horizontalAlignment: Text.AlignHCenter
-            font.pixelSize: Theme.fontSize - 8
-            Layout.fillWidth: true
-            Layout.margins: Theme.margin / 2
+        ListTitle {
+            panelId: "Main/animatorTxtSonstige"
+            widgetId: "Main/btnSonstige"
+            text: "Sonstige"
+            width: titles.width / 3
         }
-        SlidingLists {
-            Layout.fillWidth: true
-            Layout.fillHeight: true
+    }
+    // Shown only in the run that found the stored data damaged and kept it aside.
+    ModelLabel {
+        id: damaged
+        widgetId: "Main/txtGespeicherteDatenBeschaedigt"
+        x: Theme.margin / 2
+        y: titles.y + titles.height + Theme.margin / 2
+        width: parent.width - Theme.margin
+        horizontalAlignment: Text.AlignHCenter
+        font.pixelSize: Theme.fontSize - 8
+    }
+    SlidingLists {
+        id: lists
+        y: damaged.visible && damaged.text !== "" ? damaged.y + damaged.height + Theme.margin / 2
+                                                  : titles.y + titles.height
+        width: parent.width
+        height: page.listsRectangle ? page.listsRectangle.size.height : 0
+    }
+    // For a few seconds after a delete: the way back, over the foot of the lists.
+    PlainButton {
+        id: undo
+        readonly property NodeProxy node: Bridge.node("Main/btnRueckgaengig")
+        readonly property NodeProxy label: Bridge.node("Main/txtRueckgaengig")
+        objectName: "Main/btnRueckgaengig"
+        visible: node ? node.active : false
+        text: label ? label.text : ""
+        x: Theme.margin
+        y: lists.y + lists.height - height - Theme.margin
+        width: parent.width - 2 * Theme.margin
+        height: Theme.touchHeight
+        onClicked: node.click()
+
+        Rectangle {
+            anchors.fill: parent
+            radius: 32
+            color: undo.down ? Theme.black : Theme.ink
         }
-        BannerArea {
-            Layout.fillWidth: true
+        Text {
+            anchors.centerIn: parent
+            text: undo.text
+            font.pixelSize: Theme.fontSize
+            font.bold: true
+            color: Theme.captionOn(Theme.ink)
+            Accessible.ignored: true
         }
+    }
+    MainMenuBar {
+        width: parent.width
+        height: Theme.menuBarHeight
+    }
+    BannerArea {
+        y: lists.y + lists.height
+        width: parent.width
+        height: page.height - y
     }
     MainMenu {
         anchors.fill: parent

@@ -29,5 +29,6 @@ PlainButton {
         source: control.picture === "" ? ""
                 : Qt.resolvedUrl("pictures/" + control.picture
                                  + (control.down && !control.glowing ? "_glow" : "") + ".svg")
+        Accessible.ignored: true
     }
 }

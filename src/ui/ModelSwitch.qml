@@ -17,6 +17,11 @@ Switch {
     font.pixelSize: Theme.fontSize
     spacing: Theme.margin / 2
     Accessible.name: text
+    // A screen reader's double tap: the Controls of this Qt leave it unanswered.
+    Accessible.onPressAction: if (enabled) {
+        toggle();
+        toggled();
+    }
     onToggled: node.setIsOn(checked)
 
     contentItem: Text {

@@ -20,7 +20,7 @@ ColumnLayout {
     Text {
         text: field.label
         font.pixelSize: Theme.captionFontSize
-        color: Theme.ink
+        color: Theme.quiet
         Accessible.ignored: true
     }
     TextField {
@@ -31,13 +31,17 @@ ColumnLayout {
         leftPadding: Theme.margin / 2
         Layout.fillWidth: true
         Accessible.name: field.label
-        // Drawn at the canvas's scale, so the frame stays visible when the canvas is scaled down.
+        // At least one device pixel wide at any scale, so the frame shows on every side.
         background: Rectangle {
+            readonly property real pixel: 1 / Theme.fit(Window.width, Window.height)
             radius: Theme.margin / 3
             color: Theme.paper
-            border.width: input.activeFocus ? 6 : 3
+            border.width: Math.max(input.activeFocus ? 6 : 3, (input.activeFocus ? 2 : 1) * pixel)
             border.color: input.activeFocus ? Theme.red : Theme.frame
         }
         onTextEdited: field.node.setText(text)
+        // A long text set by the model (a web address) shows from its start, not its end.
+        onTextChanged: if (!activeFocus) cursorPosition = 0
+        onActiveFocusChanged: if (!activeFocus) cursorPosition = 0
     }
 }

@@ -1,8 +1,10 @@
 import QtQuick
 import QtQuick.Layouts
 
+// The details of an emergency service: its picture and name, the call button first and largest.
 PageFrame {
     title: "Notruf"
+    contentRectangle: "NotrufeDetails/transformPnlNotrufeDetails"
 
     ColumnLayout {
         anchors.fill: parent
@@ -10,30 +12,34 @@ PageFrame {
         ModelImage {
             widgetId: "NotrufeDetails/imgIcon"
             description: name.text
+            Accessible.ignored: true
+            Layout.fillHeight: true
+            Layout.maximumHeight: 480
             Layout.preferredWidth: 480
-            Layout.preferredHeight: 480
             Layout.alignment: Qt.AlignHCenter
         }
         ModelLabel {
             id: name
             widgetId: "NotrufeDetails/txtName"
-            font.pixelSize: Theme.titleFontSize
+            font.pixelSize: Theme.numberFontSize
             font.bold: true
             horizontalAlignment: Text.AlignHCenter
+            Accessible.role: Accessible.Heading
             Layout.fillWidth: true
         }
-        Item { Layout.fillHeight: true }
         ModelButton {
             widgetId: "NotrufeDetails/btnAnrufen"
             text: "Anrufen"
             tint: Theme.callGreen
+            sizeScale: 1.4
+            font.bold: true
             Layout.fillWidth: true
         }
-        ModelButton {
-            widgetId: "NotrufeDetails/btnSchliessen"
-            text: "Schließen"
-            tint: Theme.ink
-            Layout.fillWidth: true
-        }
+    }
+    footer: ModelButton {
+        widgetId: "NotrufeDetails/btnSchliessen"
+        text: "Schließen"
+        tint: Theme.ink
+        width: parent.width
     }
 }

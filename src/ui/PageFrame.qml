@@ -2,12 +2,20 @@ import QtQuick
 import QtQuick.Controls.Basic
 import Kavelin.Bridge
 
-// A page over the main screen: a title bar with a back button (the back key) and its content below.
+// A page over the main screen: a title bar with a back button (the back key), its content below and
+// its footer under that. With `contentRectangle` the content is as high as the layout made that
+// rectangle, and the footer takes the rest of the canvas; without it the content fills the page.
 Rectangle {
     id: frame
 
     required property string title
+    property string contentRectangle: ""
+    property bool withBack: true
     default property alias content: body.data
+    property alias footer: footerArea.data
+    readonly property NodeProxy rectangle: Bridge.node(contentRectangle)
+    readonly property real available: height - titleBar.height
+    readonly property real contentHeight: rectangle ? Math.min(rectangle.size.height, available) : available
 
     color: Theme.paper
 
@@ -17,20 +25,10 @@ Rectangle {
         height: Theme.titleBarHeight
         color: Theme.red
 
-        ToolButton {
-            id: back
-            anchors.left: parent.left
-            anchors.verticalCenter: parent.verticalCenter
-            width: Theme.titleBarHeight
-            height: Theme.titleBarHeight
-            text: "‹"
-            font.pixelSize: 120
-            palette.buttonText: Theme.paper
-            Accessible.name: "Zurück"
-            onClicked: Bridge.back()
-        }
-        Label {
-            anchors.left: back.right
+        // The title first: a screen reader starts a page with its heading.
+        Text {
+            anchors.left: frame.withBack ? back.right : parent.left
+            anchors.leftMargin: frame.withBack ? 0 : Theme.margin
             anchors.right: parent.right
             anchors.rightMargin: Theme.margin
             anchors.verticalCenter: parent.verticalCenter
@@ -42,13 +40,38 @@ Rectangle {
             Accessible.role: Accessible.Heading
             Accessible.name: text
         }
+        ToolButton {
+            id: back
+            visible: frame.withBack
+            anchors.left: parent.left
+            anchors.verticalCenter: parent.verticalCenter
+            width: Theme.titleBarHeight
+            height: Theme.titleBarHeight
+            text: "‹"
+            font.pixelSize: 120
+            palette.buttonText: Theme.paper
+            Accessible.name: "Zurück"
+            Accessible.onPressAction: clicked()
+            onClicked: Bridge.back()
+            // Marked only while pressed: a phone has no hover.
+            background: Rectangle {
+                color: Theme.black
+                opacity: back.down ? 0.15 : 0
+            }
+        }
     }
     Item {
         id: body
-        anchors.top: titleBar.bottom
-        anchors.left: parent.left
-        anchors.right: parent.right
-        anchors.bottom: parent.bottom
-        anchors.margins: Theme.margin
+        x: Theme.margin
+        y: titleBar.height + Theme.margin
+        width: parent.width - 2 * Theme.margin
+        height: frame.contentHeight - 2 * Theme.margin
+    }
+    Item {
+        id: footerArea
+        x: Theme.margin
+        y: titleBar.height + frame.contentHeight
+        width: parent.width - 2 * Theme.margin
+        height: frame.available - frame.contentHeight - Theme.margin
     }
 }

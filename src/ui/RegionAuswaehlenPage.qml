@@ -5,6 +5,7 @@ import QtQuick.Layouts
 // The choice of the region whose advertisers the banners and the advertiser list show.
 PageFrame {
     title: "Region auswählen"
+    contentRectangle: "RegionAuswaehlen/transformPnlRegionAuswaehlen"
 
     ColumnLayout {
         anchors.fill: parent
@@ -23,10 +24,10 @@ PageFrame {
             Layout.fillWidth: true
         }
         Item { Layout.fillHeight: true }
-        ModelButton {
-            widgetId: "RegionAuswaehlen/btnSpeichern"
-            text: "Speichern"
-            Layout.fillWidth: true
-        }
+    }
+    footer: ModelButton {
+        widgetId: "RegionAuswaehlen/btnSpeichern"
+        text: "Speichern"
+        width: parent.width
     }
 }

@@ -1,7 +1,8 @@
 import QtQuick
 import Kavelin.Bridge
 
-// The three lists side by side; the slide container's state says which one is in view.
+// The three lists side by side; the slide container's state says which one is in view. Only that one
+// is visible once the slide has ended, so a screen reader does not read the two out of view.
 Item {
     id: lists
 
@@ -10,27 +11,37 @@ Item {
 
     clip: true
 
-    Row {
+    // Placed by hand: a Row would close the gap of a list that is not visible.
+    Item {
         x: -lists.inView * lists.width
         height: lists.height
         Behavior on x {
-            NumberAnimation { duration: Theme.animationMs; easing.type: Easing.OutCubic }
+            NumberAnimation {
+                id: sliding
+                duration: Theme.animationMs
+                easing.type: Easing.OutCubic
+            }
         }
         NotrufeList {
             width: lists.width
             height: lists.height
+            visible: lists.inView === 0 || sliding.running
         }
         EntryList {
+            x: lists.width
             containerId: "Main/transformAngehoerigeContent"
             emptyLabelId: "Main/txtKeineAngehoerigen"
             width: lists.width
             height: lists.height
+            visible: lists.inView === 1 || sliding.running
         }
         EntryList {
+            x: 2 * lists.width
             containerId: "Main/transformSonstigeContent"
             emptyLabelId: "Main/txtKeineSonstigen"
             width: lists.width
             height: lists.height
+            visible: lists.inView === 2 || sliding.running
         }
     }
 }

@@ -1,17 +1,24 @@
 pragma Singleton
 import QtQuick
+import Kavelin.Bridge
 
-// Sizes and colours on the 1440 × 2560 reference canvas.
+// Sizes and colours in canvas units. The canvas is 1440 wide and as high as the window's shape makes
+// it; the fixed bars below add up with the layout's content heights to the whole canvas, whatever its
+// height, so every page fills the screen.
 QtObject {
     readonly property int canvasWidth: 1440
-    readonly property int canvasHeight: 2560
+    readonly property real canvasHeight: Bridge.canvasSize.height > 0 ? Bridge.canvasSize.height : 2560
     readonly property int margin: 48
     readonly property int touchHeight: 200
-    readonly property int menuBarHeight: 220
-    readonly property int titleBarHeight: 180
+    // The bar at the top of every screen: the main screen's menu, a page's title.
+    readonly property int menuBarHeight: 218
+    readonly property int titleBarHeight: 218
+    // The list titles: with the menu bar and the main content they leave the banner bar its 640.
+    readonly property int listTitleHeight: 147
     readonly property int bannerHeight: 360
     readonly property int fontSize: 56
     readonly property int captionFontSize: 44
+    readonly property int numberFontSize: 96
     readonly property int titleFontSize: 72
     readonly property int switchWidth: 160
     readonly property int animationMs: 250
@@ -19,11 +26,46 @@ QtObject {
     readonly property color ink: "#323232"
     readonly property color paper: "#ffffff"
     readonly property color shade: "#eef1f5"
-    readonly property color frame: "#9aa3ad"
+    readonly property color frame: "#767f8a"
     readonly property color callGreen: "#2e923a"
+    readonly property color black: "#000000"
+    // Text that says less than the rest (a field's caption, a hint), still at least 4.5 : 1 on paper.
+    readonly property color quiet: "#5b6470"
+
+    // Every colour of text over what is behind it, each at least 4.5 : 1; the contrast test reads it.
+    readonly property var textPairs: [
+        { name: "text on paper", text: ink, background: paper },
+        { name: "text on shade", text: ink, background: shade },
+        { name: "quiet text on paper", text: quiet, background: paper },
+        { name: "title on red", text: paper, background: red },
+        { name: "hint on paper", text: red, background: paper },
+        { name: "caption on the light button", text: ink, background: shade }
+    ]
+    // The fills of buttons whose caption the page chooses with captionOn: the theme's and the model's
+    // (the call and web buttons, usable and dimmed).
+    readonly property var buttonFills: [red, ink, callGreen, Qt.rgba(46 / 255, 146 / 255, 58 / 255, 100 / 255),
+        Qt.rgba(33 / 255, 89 / 255, 167 / 255, 1), Qt.rgba(33 / 255, 89 / 255, 167 / 255, 100 / 255)]
 
     // How much of a window the canvas is shown at: whole, centred, at the largest scale that fits.
     function fit(windowWidth, windowHeight) {
         return Math.min(windowWidth / canvasWidth, windowHeight / canvasHeight);
+    }
+    // The colour as it shows over paper with its alpha.
+    function overPaper(c) {
+        return Qt.rgba(c.r * c.a + (1 - c.a), c.g * c.a + (1 - c.a), c.b * c.a + (1 - c.a), 1);
+    }
+    function luminance(c) {
+        const channel = v => v <= 0.04045 ? v / 12.92 : Math.pow((v + 0.055) / 1.055, 2.4);
+        return 0.2126 * channel(c.r) + 0.7152 * channel(c.g) + 0.0722 * channel(c.b);
+    }
+    function contrast(a, b) {
+        const la = luminance(a);
+        const lb = luminance(b);
+        return (Math.max(la, lb) + 0.05) / (Math.min(la, lb) + 0.05);
+    }
+    // The caption colour for a button of this fill: white or black, whichever reads better over it.
+    function captionOn(fill) {
+        const shown = overPaper(fill);
+        return contrast(paper, shown) >= contrast(black, shown) ? paper : black;
     }
 }

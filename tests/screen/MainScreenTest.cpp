@@ -114,7 +114,8 @@ TEST_F(MainScreenTest, EachLayoutRectangleIsOneWidgetOnThePanelOfItsScreen) {
 TEST_F(MainScreenTest, TheFirstAidStepsAreLabelsInTheScrollViewOfTheFirstAidPanel) {
     const Node* scrollView = screen->Find("ErsteHilfe/transformPnlSvErsteHilfe");
     ASSERT_NE(scrollView, nullptr);
-    ASSERT_EQ(scrollView->ChildCount(), 2 * ErsteHilfeSchritte.size());
+    // Each step's title and text, and the call button of the step that says to call.
+    ASSERT_EQ(scrollView->ChildCount(), 2 * ErsteHilfeSchritte.size() + 1);
     for (std::size_t step = 1; step <= ErsteHilfeSchritte.size(); ++step) {
         const std::string id = "ErsteHilfe/txtSchritt" + std::to_string(step);
         const auto* titel = dynamic_cast<const TextLabel*>(screen->Find(id + "Titel"));
@@ -126,6 +127,16 @@ TEST_F(MainScreenTest, TheFirstAidStepsAreLabelsInTheScrollViewOfTheFirstAidPane
         EXPECT_TRUE(titel->Text().starts_with(std::to_string(step) + ". ")) << titel->Text();
         EXPECT_FALSE(text->Text().empty()) << id;
     }
+}
+
+TEST_F(MainScreenTest, TheCallStepOfFirstAidCallsTheRescueServiceInOneTap) {
+    StartAfresh();
+    Tap("Main/btnErsteHilfe");
+    ASSERT_TRUE(screen->Find("ErsteHilfe/txtSchritt4Titel") != nullptr);
+    EXPECT_TRUE(dynamic_cast<TextLabel*>(screen->Find("ErsteHilfe/txtSchritt4Titel"))->Text().find("144") !=
+                std::string::npos);
+    Tap("ErsteHilfe/btnRettungAnrufen");
+    EXPECT_EQ(platform.urlOpener.OpenedUrls(), std::vector<std::string>{"tel://144"});
 }
 
 // Each control brings its Panel to the front and reports it, so the back key steps back from there.

@@ -39,6 +39,29 @@ TEST_F(KontaktStorageTest, ANameListedWithoutAValueIsListedOnceWhenSaved) {
     EXPECT_EQ(Describe(StorageController::LoadAngehoerige()), (Names{"Mama | 1", "Papa | 2"}));
 }
 
+// A deleted contact saved back at its old place: at the front, in the middle, at the end, and beyond
+// the end of a list that has shrunk since.
+TEST_F(KontaktStorageTest, SaveAtPutsTheNameAtItsPlaceInTheKeyList) {
+    const std::vector<std::tuple<std::size_t, std::string>> cases = {
+        {0, "Papa,Mama,Oma"}, {1, "Mama,Papa,Oma"}, {2, "Mama,Oma,Papa"}, {7, "Mama,Oma,Papa"}};
+    for (const auto& [position, keyList] : cases) {
+        SCOPED_TRACE(position);
+        store->SetString("A_Keys", "Mama,Oma");
+        store->SetString("Mama", "Mama;1");
+        store->SetString("Oma", "Oma;3");
+        store->DeleteKey("Papa");
+        store->Flush();
+        const AngehoerigerKontakt papa("Papa", "2");
+        ASSERT_TRUE(StorageController::SaveAt(&papa, position));
+        EXPECT_EQ(Stored("A_Keys"), keyList);
+        EXPECT_EQ(Stored("Papa"), "Papa;2");
+    }
+    // Refused as Save refuses: the name is taken again.
+    const AngehoerigerKontakt zweiterPapa("Papa", "9");
+    EXPECT_FALSE(StorageController::SaveAt(&zweiterPapa, 0));
+    EXPECT_EQ(Stored("Papa"), "Papa;2");
+}
+
 struct UpdateCase {
     std::string title;
     AngehoerigerKontakt alt;

@@ -1,6 +1,33 @@
 #include "AppOptions.h"
 
+#include <charconv>
 #include <vector>
+
+namespace {
+
+// The largest side a window is given: far above any screen, far below what would overflow.
+constexpr int LargestSide = 100000;
+
+std::optional<int> ParseSide(std::string_view text) {
+    int side = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), side);
+    if (error != std::errc() || end != text.data() + text.size() || side <= 0 || side > LargestSide)
+        return std::nullopt;
+    return side;
+}
+
+} // namespace
+
+std::optional<WindowSize> ParseWindowSize(std::string_view text) {
+    const auto x = text.find('x');
+    if (x == std::string_view::npos)
+        return std::nullopt;
+    const auto width = ParseSide(text.substr(0, x));
+    const auto height = ParseSide(text.substr(x + 1));
+    if (!width || !height)
+        return std::nullopt;
+    return WindowSize{*width, *height};
+}
 
 std::optional<AppOptions> ParseAppOptions(int argc, const char* const* argv) {
     AppOptions options;
@@ -13,7 +40,12 @@ std::optional<AppOptions> ParseAppOptions(int argc, const char* const* argv) {
             options.serverUrl = std::string(arguments[++i]);
         else if (arguments[i] == "--script" && hasValue)
             options.script = std::string(arguments[++i]);
-        else if (arguments[i] == "--measure-startup")
+        else if (arguments[i] == "--window-size" && hasValue) {
+            const auto size = ParseWindowSize(arguments[++i]);
+            if (!size)
+                return std::nullopt;
+            options.windowSize = *size;
+        } else if (arguments[i] == "--measure-startup")
             options.measureStartup = true;
         else
             return std::nullopt;

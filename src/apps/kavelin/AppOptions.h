@@ -5,21 +5,33 @@
 #include <string>
 #include <string_view>
 
+// The window's size in device-independent pixels; its shape is the shape of the canvas.
+struct WindowSize {
+    int width = 450;
+    int height = 800;
+
+    bool operator==(const WindowSize&) const = default;
+};
+
 struct AppOptions {
     std::optional<std::string> dataDirectory;
     std::optional<std::string> serverUrl;
     std::optional<std::string> script;
+    WindowSize windowSize;
     bool measureStartup = false;
 };
 
 inline constexpr std::string_view AppUsage =
-    "usage: kavelin [--data-dir DIR] [--server-url URL] [--script FILE] [--measure-startup]\n"
+    "usage: kavelin [--data-dir DIR] [--server-url URL] [--script FILE] [--window-size WxH]\n"
+    "               [--measure-startup]\n"
     "  --data-dir DIR     keep the store and the files in DIR (default: the application data folder)\n"
     "  --server-url URL   the content server's base URL\n"
     "  --script FILE      drive the app from a scenario script; exit code 1 when it fails\n"
+    "  --window-size WxH  open the window W pixels wide and H high (default 450x800), e.g. 360x800\n"
     "  --measure-startup  print the time and memory at the first frame and the idle processor time\n";
 
-// None when an option is unknown or lacks its value.
+// None when an option is unknown or lacks its value, or a window size is not two positive whole numbers.
+std::optional<WindowSize> ParseWindowSize(std::string_view text);
 std::optional<AppOptions> ParseAppOptions(int argc, const char* const* argv);
 
 using EnvironmentVariable = std::function<std::optional<std::string>(const char* name)>;

@@ -4,6 +4,7 @@
 #include "QtScenarioHost.h"
 #include "StartupProbe.h"
 #include "automation/ScenarioFile.h"
+#include "layout/CanvasShape.h"
 #include "platform/qt/bridge/NodePictureProvider.h"
 #include "screen/MainScreen.h"
 #include "storage/StorageController.h"
@@ -65,6 +66,8 @@ WindowApp::WindowApp(const AppOptions& options, const std::filesystem::path& dat
     http_.Hold(std::chrono::seconds(1));
     StorageController::Configure(store_, dataDirectory_, settings_);
     screen_ = BuildMainScreen(platform_, settings_);
+    screen_->Root().SetSize(CanvasForWindow(static_cast<float>(options.windowSize.width),
+                                            static_cast<float>(options.windowSize.height)));
     bridge_ = std::make_unique<WidgetBridge>(*screen_);
     bridge_->SetOnInput([this] { frames_.RequestFrame(); });
     const auto controls = Controls();
@@ -85,6 +88,8 @@ bool WindowApp::Start() {
     engine_ = std::make_unique<QQmlApplicationEngine>();
     bridge_->ServeTo(*engine_);
     engine_->addImageProvider(NodePictureProvider::Name, new NodePictureProvider(bridge_->Pictures()));
+    engine_->setInitialProperties(
+        {{"width", options_.windowSize.width}, {"height", options_.windowSize.height}});
     engine_->load(QUrl("qrc:/Kavelin/Ui/Main.qml"));
     window_ = engine_->rootObjects().isEmpty() ? nullptr
                                                : qobject_cast<QQuickWindow*>(engine_->rootObjects().first());

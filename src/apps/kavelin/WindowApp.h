@@ -48,9 +48,9 @@ public:
     int Exec();
 
     KeyValueStore& Store() { return store_; }
-    DataDirectory& Files() { return dataDirectory_; }
-    // None until Start made it.
+    // The window once started; none before, or when it could not be made.
     QQuickWindow* Window() const { return window_; }
+    DataDirectory& Files() { return dataDirectory_; }
 
 private:
     AppControls Controls();

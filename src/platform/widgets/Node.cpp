@@ -62,6 +62,18 @@ void Node::DestroyChild(Node* child) {
     NotifyChanged();
 }
 
+void Node::MoveChild(Node* child, std::size_t index) {
+    const auto found = std::find_if(children_.begin(), children_.end(),
+                                    [child](const auto& owned) { return owned.get() == child; });
+    if (found == children_.end())
+        return;
+    auto moved = std::move(*found);
+    children_.erase(found);
+    children_.insert(children_.begin() + static_cast<std::ptrdiff_t>(std::min(index, children_.size())),
+                     std::move(moved));
+    NotifyChanged();
+}
+
 void Node::SetActive(bool active) {
     Assign(active_, active);
 }

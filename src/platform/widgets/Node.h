@@ -52,6 +52,8 @@ public:
     }
     // Removes and deletes one of this node's children.
     void DestroyChild(Node* child);
+    // Puts one of this node's children at `index` among them (the last place when beyond it).
+    void MoveChild(Node* child, std::size_t index);
 
     bool IsActive() const { return active_; }
     void SetActive(bool active);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -76,6 +77,28 @@ TEST(Widgets, EntriesAreNamedByTheirContainerAndFoundAgain) {
     ASSERT_EQ(content.ChildCount(), 1u);
     EXPECT_EQ(content.ChildAt(0)->Name(), "Papa");
     EXPECT_EQ(changes, 2);
+}
+
+TEST(Widgets, AMovedChildTakesItsPlaceAndTheOthersKeepTheirOrder) {
+    const std::vector<std::tuple<std::size_t, std::string>> cases = {
+        {0, "Oma Mama Papa"}, {1, "Mama Oma Papa"}, {2, "Mama Papa Oma"}, {9, "Mama Papa Oma"}};
+    for (const auto& [index, order] : cases) {
+        SCOPED_TRACE(index);
+        Node content("Content");
+        for (const char* name : {"Mama", "Papa", "Oma"})
+            content.AppendChild(MakeListEntry(name));
+        int changes = 0;
+        content.Changed().Add([&] { ++changes; });
+        content.MoveChild(content.ChildAt(2), index);
+        std::string names;
+        for (auto* child : content.Children())
+            names += (names.empty() ? "" : " ") + child->Name();
+        EXPECT_EQ(names, order);
+        EXPECT_EQ(changes, 1);
+        Node other("Other");
+        content.MoveChild(&other, 0);
+        EXPECT_EQ(content.ChildCount(), 3u) << "a node that is no child is left alone";
+    }
 }
 
 TEST(Widgets, DestroyedFiresOutOfTheListAndBeforeTheChildrenGo) {

@@ -40,8 +40,8 @@ QHash<int, QByteArray> ChildrenModel::roleNames() const {
 void ChildrenModel::Sync() {
     const auto children = container_->Children();
     RemoveRowsGoneFrom(children);
-    // Children are only appended or destroyed, never reordered: the rows left keep the children's order,
-    // so the children before the next kept row are the new ones.
+    // The rows left keep the children's order, so the children before the next kept row are the new
+    // ones, and a moved child's row, taken out above, comes back at its new place.
     for (std::size_t at = 0; at < children.size(); ++at) {
         const Node* nextKept = at < rows_.size() ? rows_[at].node : nullptr;
         auto end = at;
@@ -64,10 +64,18 @@ void ChildrenModel::Clear() {
 }
 
 void ChildrenModel::RemoveRowsGoneFrom(const std::vector<Node*>& children) {
-    // Compares pointers only: a gone row's node is already deleted.
-    const auto gone = [&](std::size_t row) {
-        return std::find(children.begin(), children.end(), rows_[row].node) == children.end();
-    };
+    // Gone: its child was destroyed (pointers compared only: a gone row's node is already deleted), or
+    // moved before a child whose row is kept.
+    std::vector<bool> goneRows(rows_.size());
+    std::size_t keptUpTo = 0;
+    for (std::size_t row = 0; row < rows_.size(); ++row) {
+        const auto place = std::find(children.begin(), children.end(), rows_[row].node) - children.begin();
+        const auto at = static_cast<std::size_t>(place) + 1;
+        goneRows[row] = at > children.size() || at <= keptUpTo;
+        if (!goneRows[row])
+            keptUpTo = at;
+    }
+    const auto gone = [&](std::size_t row) { return goneRows[row]; };
     // From the back, so the rows before a removed run keep their numbers.
     for (auto end = rows_.size(); end > 0;) {
         if (!gone(end - 1)) {

@@ -25,6 +25,11 @@ WidgetBridge* WidgetBridge::create(QQmlEngine* engine, QJSEngine*) {
     return qobject_cast<WidgetBridge*>(engine->property(ServedBridge).value<QObject*>());
 }
 
+QSizeF WidgetBridge::canvasSize() const {
+    const auto size = screen_.Root().Rect().size;
+    return {size.x, size.y};
+}
+
 NodeProxy* WidgetBridge::node(const QString& id) {
     if (id.isEmpty())
         return nullptr;

@@ -7,6 +7,7 @@
 
 #include <QObject>
 #include <QSet>
+#include <QSizeF>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 #include <functional>
@@ -23,6 +24,9 @@ class WidgetBridge : public QObject {
     Q_OBJECT
     QML_NAMED_ELEMENT(Bridge)
     QML_SINGLETON
+    // The root canvas in canvas units: the reference width, the height of the window's shape. Set before
+    // the screen starts, and not followed afterwards, as the layout is not.
+    Q_PROPERTY(QSizeF canvasSize READ canvasSize CONSTANT)
 
 public:
     explicit WidgetBridge(Screen& screen, QObject* parent = nullptr);
@@ -33,6 +37,7 @@ public:
     static WidgetBridge* create(QQmlEngine* engine, QJSEngine*);
 
     Screen& GetScreen() const { return screen_; }
+    QSizeF canvasSize() const;
     // The pictures with pixels that the proxies show, for the engine's NodePictureProvider.
     const std::shared_ptr<NodePictures>& Pictures() const { return pictures_; }
 

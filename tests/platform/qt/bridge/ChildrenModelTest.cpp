@@ -88,6 +88,26 @@ TEST_F(ChildrenModelTest, AnAppendedEntryIsOneInsertAndADestroyedOneOneRemove) {
     EXPECT_EQ(unrelated.Others(), 0);
 }
 
+// A contact brought back after its delete is appended, then moved to its old place: its row follows it,
+// once, and the rows of the others stay.
+TEST_F(ChildrenModelTest, AMovedEntrysRowGoesToItsNewPlace) {
+    const auto& model = *Proxy("Liste/transformContent").childrenModel();
+    AppendEntry("Oma");
+    const ModelSignals moved(model);
+    content->MoveChild(Entry("Oma"), 0);
+    EXPECT_EQ(ModelSignals::Ranges(moved.removed), (Ranges{{2, 2}}));
+    EXPECT_EQ(ModelSignals::Ranges(moved.inserted), (Ranges{{0, 0}}));
+    EXPECT_EQ(RowIds(model),
+              (std::vector<std::string>{"Liste/transformContent/Oma", "Liste/transformContent/Mama",
+                                        "Liste/transformContent/Papa"}));
+
+    content->MoveChild(Entry("Oma"), 2);
+    EXPECT_EQ(RowIds(model),
+              (std::vector<std::string>{"Liste/transformContent/Mama", "Liste/transformContent/Papa",
+                                        "Liste/transformContent/Oma"}));
+    EXPECT_EQ(model.rowCount(), 3);
+}
+
 TEST_F(ChildrenModelTest, ADestroyedContainerRemovesAllItsRowsInOneGo) {
     const auto& model = *Proxy("Liste/transformContent/Mama").childrenModel();
     ASSERT_EQ(model.rowCount(), 2);

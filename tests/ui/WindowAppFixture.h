@@ -1,0 +1,53 @@
+#pragma once
+
+#include "WindowApp.h"
+#include "events/EventController.h"
+#include "platform/files/TemporaryFolder.h"
+#include "platform/sim/SimLog.h"
+#include "platform/sqlite/SqliteKeyValueStore.h"
+#include "storage/StoredKeys.h"
+
+#include <QQuickItem>
+#include <QString>
+#include <memory>
+
+// The window app exactly as `kavelin` runs it, offscreen, on a new data folder whose terms of use were
+// accepted before: straight to the main screen.
+class WindowAppFixture {
+public:
+    explicit WindowAppFixture(WindowSize windowSize = {}) {
+        {
+            SimLog log;
+            SqliteKeyValueStore store((folder.Path() / "kavelin.sqlite").string(), log);
+            store.SetInt(StoredKeys::Nutzungsbedingungen, 1);
+            store.Flush();
+        }
+        EventController::Reset();
+        AppOptions options;
+        options.dataDirectory = folder.Path().string();
+        // A port nobody listens on: the start's requests fail at once and the app goes on offline.
+        options.serverUrl = "http://127.0.0.1:9";
+        options.windowSize = windowSize;
+        app = std::make_unique<WindowApp>(options, folder.Path());
+        started = app->Start();
+    }
+    ~WindowAppFixture() {
+        app.reset();
+        EventController::Reset();
+    }
+
+    // The item of that object name below `parent`, as the window shows them.
+    static QQuickItem* FindItem(QQuickItem& parent, const QString& objectName) {
+        for (auto* child : parent.childItems()) {
+            if (child->objectName() == objectName)
+                return child;
+            if (auto* below = FindItem(*child, objectName))
+                return below;
+        }
+        return nullptr;
+    }
+
+    TemporaryFolder folder;
+    std::unique_ptr<WindowApp> app;
+    bool started = false;
+};
