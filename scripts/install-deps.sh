@@ -13,6 +13,9 @@ packages=(
     libgmock-dev
     libbenchmark-dev
     libcpp-httplib-dev
+    libqrencode-dev
+    poppler-utils
+    zbar-tools
     pkg-config
     qt6-base-dev
     qt6-declarative-dev
