@@ -13,7 +13,14 @@ std::optional<AppOptions> ParseAppOptions(int argc, const char* const* argv) {
             options.serverUrl = std::string(arguments[++i]);
         else if (arguments[i] == "--script" && hasValue)
             options.script = std::string(arguments[++i]);
-        else if (arguments[i] == "--measure-startup")
+        else if (arguments[i] == "--export-card" && hasValue)
+            options.exportCard = std::string(arguments[++i]);
+        else if (arguments[i] == "--lang" && hasValue) {
+            const auto lang = SpracheOfCode(arguments[++i]);
+            if (!lang)
+                return std::nullopt;
+            options.lang = *lang;
+        } else if (arguments[i] == "--measure-startup")
             options.measureStartup = true;
         else
             return std::nullopt;
