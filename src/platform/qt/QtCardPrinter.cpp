@@ -18,6 +18,7 @@ constexpr double CardHeightMm = 54;
 constexpr double PaddingMm = 3;
 constexpr double CutMarkGapMm = 2;
 constexpr double CutMarkLengthMm = 5;
+constexpr double QrSideMm = 38;
 
 double Px(double mm) {
     return mm * Dpi / 25.4;
@@ -52,8 +53,12 @@ void DrawCutMarks(QPainter& painter, const QRectF& card) {
     }
 }
 
+// Whether lines of a side may wrap: a long list of allergies may, a phone number must stay whole.
+enum class Wrap { Words, Never };
+
 // The lines as "Caption: value" in the largest font from `pointSize` down that lets them fit `area`.
-void DrawLines(QPainter& painter, const QRectF& area, const std::vector<CardLine>& lines, double pointSize) {
+void DrawLines(QPainter& painter, const QRectF& area, const std::vector<CardLine>& lines, double pointSize,
+               Wrap wrap) {
     QString text;
     for (const auto& line : lines) {
         if (!text.isEmpty())
@@ -61,9 +66,15 @@ void DrawLines(QPainter& painter, const QRectF& area, const std::vector<CardLine
         text += line.caption.empty() ? Text(line.value) : Text(line.caption) + ": " + Text(line.value);
     }
     const int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
+    const auto fits = [&] {
+        const QRectF wrapped = painter.boundingRect(area, flags, text);
+        const QRectF unwrapped = painter.boundingRect(area, Qt::AlignLeft | Qt::AlignTop, text);
+        return wrapped.height() <= area.height() &&
+               (wrap == Wrap::Words || unwrapped.width() <= area.width());
+    };
     for (; pointSize > 4; pointSize -= 0.5) {
         painter.setFont(CardFont(pointSize, false));
-        if (painter.boundingRect(area, flags, text).height() <= area.height())
+        if (fits())
             break;
     }
     painter.setPen(Qt::black);
@@ -150,17 +161,18 @@ bool QtCardPrinter::Print(const CardDocument& card, const std::string& path, std
         }
 
         const auto frontInner = front.adjusted(padding, padding, -padding, -padding);
-        const double titleHeight = DrawHeading(painter, frontInner, card.title, 11);
-        DrawLines(painter, frontInner.adjusted(0, titleHeight + Px(1), 0, 0), card.front, 8);
+        const double titleHeight = DrawHeading(painter, frontInner, card.title, 13);
+        DrawLines(painter, frontInner.adjusted(0, titleHeight + Px(1), 0, 0), card.front, 11, Wrap::Words);
 
-        const double qrSide = back.height() - 2 * padding;
-        const QRectF qrArea(back.right() - padding - qrSide, back.top() + padding, qrSide, qrSide);
+        // Modules of half a millimetre and more are still read by a phone camera at arm's length.
+        const double qrSide = Px(QrSideMm);
+        const QRectF qrArea(back.right() - padding - qrSide, back.center().y() - qrSide / 2, qrSide, qrSide);
         DrawQrCode(painter, qrArea, *code);
         const QRectF backInner(back.left() + padding, back.top() + padding,
                                qrArea.left() - back.left() - 2 * padding, back.height() - 2 * padding);
-        const double headingHeight = DrawHeading(painter, backInner, card.backHeading, 9);
+        const double headingHeight = DrawHeading(painter, backInner, card.backHeading, 13);
         const auto backLines = card.back.empty() ? std::vector<CardLine>{{"", card.backEmpty}} : card.back;
-        DrawLines(painter, backInner.adjusted(0, headingHeight + Px(1), 0, 0), backLines, 8);
+        DrawLines(painter, backInner.adjusted(0, headingHeight + Px(1), 0, 0), backLines, 11, Wrap::Never);
         if (!painter.end()) {
             error = "cannot write " + path;
             QFile::remove(partial);

@@ -46,7 +46,7 @@ CardDocument AnnasCard(Sprache sprache) {
     profil.Rhesusfaktor = "negativ";
     profil.IstOrganspender = "ja";
     profil.Allergien = std::vector<Allergie>{{"Penicillin", "", "", ""}, {"Nüsse", "", "", ""}};
-    profil.Medikamente = std::vector<Medikament>{{"Marcoumar", "", ""}, {"Salbutamol-Spray", "", ""}};
+    profil.Medikamente = std::vector<Medikament>{{"Marcoumar", "", ""}, {"Salbutamol Spray", "", ""}};
     profil.Krankheiten = std::vector<Krankheit>{{"Asthma", "", ""}, {"Vorhofflimmern", "", ""}};
     return MakeNotfallkarte(
         profil, std::vector<AngehoerigerKontakt>{{"Mama", "0664 1234567"}, {"Jörg", "+43 662 9876"}},
