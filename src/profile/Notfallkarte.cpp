@@ -80,7 +80,7 @@ CardDocument MakeNotfallkarte(const Profil& profil,
 
 std::optional<std::string> ExportNotfallkarte(CardPrinter& printer, const std::string& path,
                                               Sprache sprache) {
-    auto profil = StorageController::LoadProfile();
+    const auto profil = StorageController::LoadProfile();
     const auto card = MakeNotfallkarte(profil, StorageController::LoadAngehoerige(), sprache);
     std::string error;
     if (!printer.Print(card, path, error))
