@@ -17,6 +17,9 @@ packages=(
     nginx-light
     openssl
     curl
+    libqrencode-dev
+    poppler-utils
+    zbar-tools
     pkg-config
     qt6-base-dev
     qt6-declarative-dev

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/AppLifecycle.h"
+#include "platform/CardPrinter.h"
 #include "platform/DataDirectory.h"
 #include "platform/FrameClock.h"
 #include "platform/HttpClient.h"
@@ -32,4 +33,5 @@ struct Platform {
     Log& log;
     Input& input;
     FrameClock& frameClock;
+    CardPrinter& cardPrinter;
 };

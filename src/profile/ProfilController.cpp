@@ -14,24 +14,26 @@ struct SheetLabel {
     TextLabel* ProfilController::*label;
     std::string Profil::*text;
     bool isKeineAngabeWhenEmpty;
+    // Holds one of the edit screen's fixed choices, which read differently in English.
+    bool isChoice;
 };
 
 constexpr std::array<SheetLabel, 15> SheetLabels = {{
-    {&ProfilController::txtVorname, &Profil::Vorname, false},
-    {&ProfilController::txtNachname, &Profil::Nachname, false},
-    {&ProfilController::txtStrasse, &Profil::Strasse, false},
-    {&ProfilController::txtPostleitzahl, &Profil::Postleitzahl, true},
-    {&ProfilController::txtOrt, &Profil::Ort, false},
-    {&ProfilController::txtGeschlecht, &Profil::Geschlecht, false},
-    {&ProfilController::txtGeburtstag, &Profil::Geburtstag, false},
-    {&ProfilController::txtGroesse, &Profil::Groesse, true},
-    {&ProfilController::txtGewicht, &Profil::Gewicht, true},
-    {&ProfilController::txtKrankenversicherungsnummer, &Profil::Krankenversicherungsnummer, true},
-    {&ProfilController::txtBlutgruppe, &Profil::Blutgruppe, false},
-    {&ProfilController::txtRhesusfaktor, &Profil::Rhesusfaktor, false},
-    {&ProfilController::txtOrganspender, &Profil::IstOrganspender, false},
-    {&ProfilController::txtSchwanger, &Profil::IstSchwanger, false},
-    {&ProfilController::txtLetzteTetanusImpfung, &Profil::LetzteTetanusImpfung, false},
+    {&ProfilController::txtVorname, &Profil::Vorname, false, false},
+    {&ProfilController::txtNachname, &Profil::Nachname, false, false},
+    {&ProfilController::txtStrasse, &Profil::Strasse, false, false},
+    {&ProfilController::txtPostleitzahl, &Profil::Postleitzahl, true, false},
+    {&ProfilController::txtOrt, &Profil::Ort, false, false},
+    {&ProfilController::txtGeschlecht, &Profil::Geschlecht, false, true},
+    {&ProfilController::txtGeburtstag, &Profil::Geburtstag, false, false},
+    {&ProfilController::txtGroesse, &Profil::Groesse, true, false},
+    {&ProfilController::txtGewicht, &Profil::Gewicht, true, false},
+    {&ProfilController::txtKrankenversicherungsnummer, &Profil::Krankenversicherungsnummer, true, false},
+    {&ProfilController::txtBlutgruppe, &Profil::Blutgruppe, false, true},
+    {&ProfilController::txtRhesusfaktor, &Profil::Rhesusfaktor, false, true},
+    {&ProfilController::txtOrganspender, &Profil::IstOrganspender, false, true},
+    {&ProfilController::txtSchwanger, &Profil::IstSchwanger, false, true},
+    {&ProfilController::txtLetzteTetanusImpfung, &Profil::LetzteTetanusImpfung, false, false},
 }};
 
 } // namespace
@@ -52,10 +54,30 @@ void ProfilController::FireUpdate() {
 }
 
 void ProfilController::EventController_ProfileUpdated(const Profil& profil) {
+    shown_ = profil;
+    ShowSheet();
+}
+
+void ProfilController::TogEnglischChanged() {
+    const auto sprache = CurrentSprache();
+    for (const auto& [label, beschriftung] : beschriftungen)
+        label->SetText(std::string(Caption(beschriftung, sprache)));
+    ShowSheet();
+}
+
+Sprache ProfilController::CurrentSprache() const {
+    return togEnglisch && togEnglisch->IsOn() ? Sprache::Englisch : Sprache::Deutsch;
+}
+
+void ProfilController::ShowSheet() {
+    const auto sprache = CurrentSprache();
     for (const auto& sheet : SheetLabels) {
-        const auto& text = profil.*sheet.text;
-        (this->*sheet.label)
-            ->SetText(sheet.isKeineAngabeWhenEmpty && text.empty() ? std::string(KeineAngabe) : text);
+        const auto& text = shown_.*sheet.text;
+        auto shown = sheet.isKeineAngabeWhenEmpty && text.empty() ? std::string(KeineAngabe) : text;
+        // "k.A." is the marker of a field left out, in every field.
+        if (sheet.isChoice || shown == KeineAngabe)
+            shown = ChoiceValue(shown, sprache);
+        (this->*sheet.label)->SetText(shown);
     }
 }
 

@@ -5,10 +5,16 @@
 #include "platform/widgets/ListEntry.h"
 #include "platform/widgets/Widgets.h"
 #include "profile/ProfilRows.h"
+#include "profile/ProfilSprache.h"
 #include "records/Profil.h"
 
+#include <optional>
+#include <utility>
+#include <vector>
+
 // The read-only profile screen: the data sheet in fifteen labels and the three medical lists, whose rows
-// open the entries' details. Driven by the events only; it keeps no copy of the profile or the lists.
+// open the entries' details. Driven by the events; it keeps only the sheet it shows, for the language
+// switch, and no copy of the lists.
 class ProfilController : public Controller {
 public:
     void attach() override;
@@ -20,6 +26,10 @@ public:
     void EventController_KrankheitenUpdated();
     void EventController_AllergienUpdated();
     void EventController_MedikamenteUpdated();
+
+    // The English view: captions and choice values in the toggle's language; typed text as typed.
+    void TogEnglischChanged();
+    Sprache CurrentSprache() const;
 
     TextLabel* txtVorname = nullptr;
     TextLabel* txtNachname = nullptr;
@@ -44,4 +54,14 @@ public:
     const EntryTemplate* profilDetailsTemplate = nullptr;
     Panel* animatorPnlProfi = nullptr;
     AdController* adController = nullptr;
+
+    Toggle* togEnglisch = nullptr;
+    // The labels that show a caption of the view, and which.
+    std::vector<std::pair<TextLabel*, Beschriftung>> beschriftungen;
+
+private:
+    void ShowSheet();
+
+    // The sheet last shown, to show it again in the other language.
+    Profil shown_;
 };

@@ -3,6 +3,7 @@
 #include "profile/EntryBearbeitenController.h"
 #include "profile/EntryDetailsController.h"
 #include "profile/EntryHinzufuegenController.h"
+#include "profile/NotfallkarteController.h"
 #include "profile/ProfilBearbeitenController.h"
 #include "profile/ProfilController.h"
 #include "profile/ProfilFamilies.h"
@@ -160,6 +161,47 @@ void BuildProfilView(ScreenContext& context, ProfilController& view) {
     view.medikamente = AddSection<MedikamentFamily>(context, profil, *content);
     view.animatorPnlProfi = &profil.panel();
     view.adController = context.nav->adController;
+
+    // The captions that switch language with the English view.
+    const auto caption = [&](const char* name, Beschriftung beschriftung) {
+        auto* text = profil.Add<TextLabel>(*content, std::string("txtBeschriftung") + name,
+                                           std::string(Caption(beschriftung, Sprache::Deutsch)));
+        view.beschriftungen.emplace_back(text, beschriftung);
+    };
+    caption("Blutgruppe", Beschriftung::Blutgruppe);
+    caption("Rhesusfaktor", Beschriftung::Rhesusfaktor);
+    caption("Organspender", Beschriftung::Organspender);
+    caption("Schwanger", Beschriftung::Schwanger);
+    caption("Krankheiten", Beschriftung::Krankheiten);
+    caption("Allergien", Beschriftung::Allergien);
+    caption("Medikamente", Beschriftung::Medikamente);
+    caption("KeineEintraege", Beschriftung::KeineEintraege);
+    caption("PersoenlicheDaten", Beschriftung::PersoenlicheDaten);
+    caption("Geburtstag", Beschriftung::Geburtstag);
+    caption("Geschlecht", Beschriftung::Geschlecht);
+    caption("Groesse", Beschriftung::Groesse);
+    caption("Gewicht", Beschriftung::Gewicht);
+    caption("LetzteTetanusImpfung", Beschriftung::LetzteTetanusImpfung);
+    caption("Krankenversicherungsnummer", Beschriftung::Krankenversicherungsnummer);
+    caption("Strasse", Beschriftung::Strasse);
+    caption("Postleitzahl", Beschriftung::Postleitzahl);
+    caption("Ort", Beschriftung::Ort);
+    view.togEnglisch = profil.Add<Toggle>("togEnglisch");
+    view.togEnglisch->OnValueChanged().Add([&view](bool) { view.TogEnglischChanged(); });
+}
+
+// The card button under the sheet, and the hint that says where the card went.
+void BuildNotfallkarte(ScreenContext& context, ProfilController& view) {
+    auto& profil = context.PanelOf(ScreenNumber::Profil);
+    auto* card = context.AddController<NotfallkarteController>();
+    card->profilController = &view;
+    card->cardPrinter = &context.platform.cardPrinter;
+    const auto [button, label] = profil.AddButtonWithLabel(
+        profil.panel(), "btnNotfallkarte", "txtNotfallkarte",
+        std::string(Caption(Beschriftung::NotfallkarteErstellen, Sprache::Deutsch)));
+    view.beschriftungen.emplace_back(label, Beschriftung::NotfallkarteErstellen);
+    card->txtNotfallkarteHinweis = profil.Add<TextLabel>("txtNotfallkarteHinweis");
+    OnClick(button, [card] { card->BtnNotfallkarteClicked(); });
 }
 
 void BuildProfilEdit(ScreenContext& context, ProfilBearbeitenController& editor) {
@@ -229,6 +271,7 @@ void BuildProfil(ScreenContext& context) {
     view->profilDetailsTemplate = profilDetailsTemplate;
     editor->profilDetailsTemplate = profilDetailsTemplate;
     BuildProfilView(context, *view);
+    BuildNotfallkarte(context, *view);
     BuildProfilEdit(context, *editor);
 
     const auto krankheiten =
@@ -246,7 +289,11 @@ void BuildProfil(ScreenContext& context) {
 
     // Editing starts from the stored lists: opening the edit screen rebuilds both screens' lists.
     auto& profil = context.PanelOf(ScreenNumber::Profil);
-    OnClick(profil.Add<Button>("btnBearbeiten"), [nav, view] {
+    const auto [bearbeiten, bearbeitenText] =
+        profil.AddButtonWithLabel(profil.panel(), "btnBearbeiten", "txtBearbeiten",
+                                  std::string(Caption(Beschriftung::Bearbeiten, Sprache::Deutsch)));
+    view->beschriftungen.emplace_back(bearbeitenText, Beschriftung::Bearbeiten);
+    OnClick(bearbeiten, [nav, view] {
         view->FireUpdate();
         nav->Go(ScreenNumber::Profil, ScreenNumber::ProfilBearbeiten);
     });

@@ -4,11 +4,17 @@ import QtQuick.Layouts
 import Kavelin.Bridge
 
 // A medical list of the data sheet: its heading and one row per child of its container, at the height
-// the model gives the container; a tapped row opens its entry.
+// the model gives the container; a tapped row opens its entry. The heading and the empty list's line
+// come from the model's labels `titleId` and `emptyId` where given.
 ColumnLayout {
     id: list
 
-    required property string title
+    property string title: ""
+    property string titleId: ""
+    property string emptyId: ""
+    readonly property NodeProxy titleNode: titleId !== "" ? Bridge.node(titleId) : null
+    readonly property NodeProxy emptyNode: emptyId !== "" ? Bridge.node(emptyId) : null
+    readonly property string shownTitle: titleNode ? titleNode.text : title
     required property string containerId
     readonly property NodeProxy container: Bridge.node(containerId)
     readonly property int rowCount: rows.count
@@ -16,7 +22,7 @@ ColumnLayout {
     spacing: 0
 
     Text {
-        text: list.title
+        text: list.shownTitle
         color: Theme.red
         font.pixelSize: Theme.titleFontSize
         font.bold: true
@@ -26,11 +32,11 @@ ColumnLayout {
     }
     Text {
         visible: list.rowCount === 0
-        text: "Keine Einträge"
+        text: list.emptyNode ? list.emptyNode.text : "Keine Einträge"
         color: Theme.ink
         font.pixelSize: Theme.fontSize
         Layout.fillWidth: true
-        Accessible.name: list.title + ": keine Einträge"
+        Accessible.name: list.shownTitle + ": " + text
     }
     Item {
         implicitHeight: list.container ? list.container.size.height : 0
@@ -51,7 +57,7 @@ ColumnLayout {
                     height: list.rowCount > 0 ? list.container.size.height / list.rowCount : 0
                     text: label ? label.text : ""
                     Accessible.role: Accessible.ListItem
-                    Accessible.name: list.title + ": " + text
+                    Accessible.name: list.shownTitle + ": " + text
                     onClicked: node.click()
 
                     Rectangle {

@@ -1,17 +1,23 @@
 import QtQuick
 import QtQuick.Layouts
+import Kavelin.Bridge
 
 // The data sheet as a first aider reads it: who it is, blood group and Rhesus factor, the medical lists,
-// then the remaining particulars, each value beside its caption.
+// then the remaining particulars, each value beside its caption. The switch at the top shows the captions
+// and the fixed choices in English for a helper from abroad; the buttons at the foot edit the sheet and
+// save the emergency card.
 PageFrame {
     id: page
 
     title: "Profil"
 
+    readonly property NodeProxy bearbeitenText: Bridge.node("Profil/txtBearbeiten")
+    readonly property NodeProxy notfallkarteText: Bridge.node("Profil/txtNotfallkarte")
+
     Flickable {
         id: scroller
         anchors.fill: parent
-        anchors.bottomMargin: edit.height + Theme.margin
+        anchors.bottomMargin: foot.height + Theme.margin
         contentHeight: sheet.implicitHeight + 2 * Theme.margin
         clip: true
         boundsBehavior: Flickable.StopAtBounds
@@ -22,6 +28,11 @@ PageFrame {
             width: scroller.width
             spacing: Theme.margin
 
+            ModelSwitch {
+                widgetId: "Profil/togEnglisch"
+                text: "English"
+                Layout.fillWidth: true
+            }
             Text {
                 text: vorname.text + " " + nachname.text
                 color: Theme.ink
@@ -45,18 +56,18 @@ PageFrame {
                     y: Theme.margin
                     width: parent.width - 2 * Theme.margin
                     spacing: Theme.margin / 2
-                    ProfilValue { widgetId: "Profil/txtBlutgruppe"; caption: "Blutgruppe"; large: true; captionWidth: 460 - Theme.margin; Layout.fillWidth: true }
-                    ProfilValue { widgetId: "Profil/txtRhesusfaktor"; caption: "Rhesusfaktor"; large: true; captionWidth: 460 - Theme.margin; Layout.fillWidth: true }
-                    ProfilValue { widgetId: "Profil/txtOrganspender"; caption: "Organspender"; captionWidth: 460 - Theme.margin; Layout.fillWidth: true }
-                    ProfilValue { widgetId: "Profil/txtSchwanger"; caption: "Schwanger"; captionWidth: 460 - Theme.margin; Layout.fillWidth: true }
+                    ProfilValue { widgetId: "Profil/txtBlutgruppe"; captionId: "Profil/txtBeschriftungBlutgruppe"; large: true; captionWidth: 460 - Theme.margin; Layout.fillWidth: true }
+                    ProfilValue { widgetId: "Profil/txtRhesusfaktor"; captionId: "Profil/txtBeschriftungRhesusfaktor"; large: true; captionWidth: 460 - Theme.margin; Layout.fillWidth: true }
+                    ProfilValue { widgetId: "Profil/txtOrganspender"; captionId: "Profil/txtBeschriftungOrganspender"; captionWidth: 460 - Theme.margin; Layout.fillWidth: true }
+                    ProfilValue { widgetId: "Profil/txtSchwanger"; captionId: "Profil/txtBeschriftungSchwanger"; captionWidth: 460 - Theme.margin; Layout.fillWidth: true }
                 }
             }
-            ProfilEntryList { title: "Krankheiten"; containerId: "Profil/transformKrankheitenContent"; Layout.fillWidth: true }
-            ProfilEntryList { title: "Allergien"; containerId: "Profil/transformAllergienContent"; Layout.fillWidth: true }
-            ProfilEntryList { title: "Medikamente"; containerId: "Profil/transformMedikamenteContent"; Layout.fillWidth: true }
+            ProfilEntryList { titleId: "Profil/txtBeschriftungKrankheiten"; emptyId: "Profil/txtBeschriftungKeineEintraege"; containerId: "Profil/transformKrankheitenContent"; Layout.fillWidth: true }
+            ProfilEntryList { titleId: "Profil/txtBeschriftungAllergien"; emptyId: "Profil/txtBeschriftungKeineEintraege"; containerId: "Profil/transformAllergienContent"; Layout.fillWidth: true }
+            ProfilEntryList { titleId: "Profil/txtBeschriftungMedikamente"; emptyId: "Profil/txtBeschriftungKeineEintraege"; containerId: "Profil/transformMedikamenteContent"; Layout.fillWidth: true }
 
-            Text {
-                text: "Persönliche Daten"
+            ModelLabel {
+                widgetId: "Profil/txtBeschriftungPersoenlicheDaten"
                 color: Theme.red
                 font.pixelSize: Theme.titleFontSize
                 font.bold: true
@@ -64,24 +75,46 @@ PageFrame {
                 Accessible.role: Accessible.Heading
                 Accessible.name: text
             }
-            ProfilValue { widgetId: "Profil/txtGeburtstag"; caption: "Geburtstag"; Layout.fillWidth: true }
-            ProfilValue { widgetId: "Profil/txtGeschlecht"; caption: "Geschlecht"; Layout.fillWidth: true }
-            ProfilValue { widgetId: "Profil/txtGroesse"; caption: "Größe (cm)"; Layout.fillWidth: true }
-            ProfilValue { widgetId: "Profil/txtGewicht"; caption: "Gewicht (kg)"; Layout.fillWidth: true }
-            ProfilValue { widgetId: "Profil/txtLetzteTetanusImpfung"; caption: "Letzte Tetanusimpfung"; Layout.fillWidth: true }
-            ProfilValue { widgetId: "Profil/txtKrankenversicherungsnummer"; caption: "Versicherungsnummer"; Layout.fillWidth: true }
-            ProfilValue { widgetId: "Profil/txtStrasse"; caption: "Straße"; Layout.fillWidth: true }
-            ProfilValue { widgetId: "Profil/txtPostleitzahl"; caption: "Postleitzahl"; Layout.fillWidth: true }
-            ProfilValue { widgetId: "Profil/txtOrt"; caption: "Ort"; Layout.fillWidth: true }
+            ProfilValue { widgetId: "Profil/txtGeburtstag"; captionId: "Profil/txtBeschriftungGeburtstag"; Layout.fillWidth: true }
+            ProfilValue { widgetId: "Profil/txtGeschlecht"; captionId: "Profil/txtBeschriftungGeschlecht"; Layout.fillWidth: true }
+            ProfilValue { widgetId: "Profil/txtGroesse"; captionId: "Profil/txtBeschriftungGroesse"; Layout.fillWidth: true }
+            ProfilValue { widgetId: "Profil/txtGewicht"; captionId: "Profil/txtBeschriftungGewicht"; Layout.fillWidth: true }
+            ProfilValue { widgetId: "Profil/txtLetzteTetanusImpfung"; captionId: "Profil/txtBeschriftungLetzteTetanusImpfung"; Layout.fillWidth: true }
+            ProfilValue { widgetId: "Profil/txtKrankenversicherungsnummer"; captionId: "Profil/txtBeschriftungKrankenversicherungsnummer"; Layout.fillWidth: true }
+            ProfilValue { widgetId: "Profil/txtStrasse"; captionId: "Profil/txtBeschriftungStrasse"; Layout.fillWidth: true }
+            ProfilValue { widgetId: "Profil/txtPostleitzahl"; captionId: "Profil/txtBeschriftungPostleitzahl"; Layout.fillWidth: true }
+            ProfilValue { widgetId: "Profil/txtOrt"; captionId: "Profil/txtBeschriftungOrt"; Layout.fillWidth: true }
         }
     }
-    ModelButton {
-        id: edit
-        widgetId: "Profil/btnBearbeiten"
-        text: "Bearbeiten"
-        tint: Theme.ink
+    ColumnLayout {
+        id: foot
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
+        spacing: Theme.margin / 2
+
+        ModelLabel {
+            widgetId: "Profil/txtNotfallkarteHinweis"
+            visible: text !== ""
+            wrapMode: Text.WrapAnywhere
+            Layout.fillWidth: true
+        }
+        RowLayout {
+            spacing: Theme.margin
+            Layout.fillWidth: true
+            ModelButton {
+                widgetId: "Profil/btnBearbeiten"
+                text: page.bearbeitenText ? page.bearbeitenText.text : ""
+                tint: Theme.ink
+                Layout.fillWidth: true
+                Layout.preferredWidth: 1
+            }
+            ModelButton {
+                widgetId: "Profil/btnNotfallkarte"
+                text: page.notfallkarteText ? page.notfallkarteText.text : ""
+                Layout.fillWidth: true
+                Layout.preferredWidth: 1
+            }
+        }
     }
 }

@@ -1,20 +1,25 @@
 import QtQuick
 import QtQuick.Layouts
+import Kavelin.Bridge
 
 // One value of the data sheet with its caption beside it, large enough to read at arm's length, and
-// read as one by a screen reader. An empty value shows a dash.
+// read as one by a screen reader. An empty value shows a dash. The caption is the model's label
+// `captionId` where one is given (the captions that switch language), otherwise `caption`.
 RowLayout {
     id: row
 
     required property string widgetId
-    required property string caption
+    property string caption: ""
+    property string captionId: ""
+    readonly property NodeProxy captionNode: captionId !== "" ? Bridge.node(captionId) : null
+    readonly property string shownCaption: captionNode ? captionNode.text : caption
     property bool large: false
     property int captionWidth: 460
 
     spacing: Theme.margin
 
     Text {
-        text: row.caption
+        text: row.shownCaption
         color: Theme.ink
         font.pixelSize: Theme.captionFontSize
         wrapMode: Text.Wrap
@@ -30,7 +35,7 @@ RowLayout {
         font.pixelSize: row.large ? Theme.titleFontSize * 1.4 : Theme.titleFontSize
         font.bold: true
         Layout.fillWidth: true
-        Accessible.name: row.caption + ": " + text
+        Accessible.name: row.shownCaption + ": " + text
     }
     Text {
         visible: value.text === ""
@@ -38,6 +43,6 @@ RowLayout {
         color: Theme.frame
         font.pixelSize: Theme.titleFontSize
         Layout.fillWidth: true
-        Accessible.name: row.caption + ": keine Angabe"
+        Accessible.name: row.shownCaption + ": keine Angabe"
     }
 }

@@ -53,6 +53,55 @@ TEST_F(ProfilViewTest, TheSheetShowsTheStoredFieldsAndKeineAngabeForEmptyNumbers
         EXPECT_EQ(Text("Profil/" + label), text) << label;
 }
 
+TEST_F(ProfilViewTest, TheEnglishSwitchShowsCaptionsAndChoicesInEnglishAndTypedTextAsTyped) {
+    store.SetString("P_Vorname", "ja");
+    store.SetString("P_Geschlecht", "männlich");
+    store.SetString("P_Blutgruppe", "0");
+    store.SetString("P_Rhesusfaktor", "positiv");
+    store.SetString("P_IstSchwanger", "nein");
+    store.SetString("P_Ort", "k.A.");
+    Start();
+    OpenProfil();
+    struct Shown {
+        std::string id;
+        std::string deutsch;
+        std::string english;
+    };
+    const std::vector<Shown> shown = {
+        {"txtVorname", "ja", "ja"},
+        {"txtGeschlecht", "männlich", "male"},
+        {"txtBlutgruppe", "0", "0"},
+        {"txtRhesusfaktor", "positiv", "positive"},
+        {"txtSchwanger", "nein", "no"},
+        {"txtOrt", "k.A.", "not given"},
+        {"txtPostleitzahl", "k.A.", "not given"},
+        {"txtBeschriftungBlutgruppe", "Blutgruppe", "Blood group"},
+        {"txtBeschriftungAllergien", "Allergien", "Allergies"},
+        {"txtBeschriftungKeineEintraege", "Keine Einträge", "No entries"},
+        {"txtBearbeiten", "Bearbeiten", "Edit"},
+        {"txtNotfallkarte", "Notfallkarte erstellen", "Make emergency card"},
+    };
+    const auto expectAll = [&](bool isEnglish) {
+        for (const auto& [id, deutsch, english] : shown)
+            EXPECT_EQ(Text("Profil/" + id), isEnglish ? english : deutsch)
+                << id << (isEnglish ? " in English" : "");
+    };
+    expectAll(false);
+    Switch("Profil/togEnglisch", true);
+    expectAll(true);
+
+    // A sheet saved while the view is in English is shown in English; the store keeps the German choice.
+    OpenProfilBearbeiten();
+    Choose("ProfilBearbeiten/txtGeschlecht", 2);
+    Tap("ProfilBearbeiten/btnSpeichern");
+    EXPECT_EQ(Text("Profil/txtGeschlecht"), "female");
+    EXPECT_EQ(store.GetString("P_Geschlecht", ""), "weiblich");
+
+    Switch("Profil/togEnglisch", false);
+    EXPECT_EQ(Text("Profil/txtGeschlecht"), "weiblich");
+    EXPECT_EQ(Text("Profil/txtBeschriftungBlutgruppe"), "Blutgruppe");
+}
+
 TEST_F(ProfilViewTest, AnEmptyVornameIsShownEmptyAfterSavingAndAsKeineAngabeAfterTheNextStart) {
     store.SetString("P_Vorname", "Anna");
     Start();

@@ -21,12 +21,14 @@ struct ValueOption {
     void (*set)(SimOptions&, std::string_view value);
 };
 
-constexpr std::array<ValueOption, 4> valueOptions{{
+constexpr std::array<ValueOption, 6> valueOptions{{
     {"--data-dir", [](SimOptions& options, std::string_view value) { options.dataDirectory = value; }},
     {"--script", [](SimOptions& options, std::string_view value) { options.script = value; }},
     {"--content", [](SimOptions& options, std::string_view value) { options.content = value; }},
     {"--os-description",
      [](SimOptions& options, std::string_view value) { options.osDescription = std::string(value); }},
+    {"--export-card", [](SimOptions& options, std::string_view value) { options.exportCard = value; }},
+    {"--lang", [](SimOptions& options, std::string_view value) { options.lang = std::string(value); }},
 }};
 
 template <typename Option, std::size_t Size>
@@ -41,7 +43,7 @@ const Option* Find(const std::array<Option, Size>& options, std::string_view nam
 
 const std::string_view SimUsage =
     "usage: kavelin-sim [--data-dir DIR] [--offline] [--content DIR] [--os-description TEXT] "
-    "[--terms-accepted] [--list-ids | --script FILE | --print-lists]\n"
+    "[--terms-accepted] [--list-ids | --script FILE | --print-lists | --export-card FILE [--lang de|en]]\n"
     "  --data-dir DIR     keep the store and the files in DIR (a new folder is a first start)\n"
     "  --offline          start without network\n"
     "  --content DIR      answer the app's requests with the content server's handler over DIR\n"
@@ -49,7 +51,10 @@ const std::string_view SimUsage =
     "  --terms-accepted   start as if the terms of use had been accepted before\n"
     "  --list-ids         print every widget id with its kind and exit\n"
     "  --script FILE      run a scenario script; exit code 1 when it fails\n"
-    "  --print-lists      print the stored lists after start-up\n";
+    "  --print-lists      print the stored lists after start-up\n"
+    "  --export-card FILE make the emergency card of DIR's stored data and print its text (no PDF: the\n"
+    "                     window app kavelin writes the PDF) and exit\n"
+    "  --lang de|en       the card's language (default de)\n";
 
 std::variant<SimOptions, SimOptionsError> ParseSimOptions(std::span<const std::string_view> arguments) {
     SimOptions options;
@@ -65,5 +70,7 @@ std::variant<SimOptions, SimOptionsError> ParseSimOptions(std::span<const std::s
             return SimOptionsError{"unknown option " + std::string(argument)};
         }
     }
+    if (!SpracheOfCode(options.lang))
+        return SimOptionsError{"--lang takes de or en, not " + options.lang};
     return options;
 }

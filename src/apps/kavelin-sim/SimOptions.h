@@ -1,5 +1,7 @@
 #pragma once
 
+#include "profile/ProfilSprache.h"
+
 #include <filesystem>
 #include <optional>
 #include <span>
@@ -17,6 +19,9 @@ struct SimOptions {
     bool termsAccepted = false;
     bool listIds = false;
     bool printLists = false;
+    // The emergency card of the stored data; the simulator writes no PDF but prints the card's text.
+    std::optional<std::filesystem::path> exportCard;
+    std::string lang = "de";
 };
 
 // What is wrong with a command line, naming the argument.

@@ -7,6 +7,7 @@
 #include "automation/SimScenarioHost.h"
 #include "platform/sim/SimPlatform.h"
 #include "platform/sqlite/SqliteKeyValueStore.h"
+#include "profile/Notfallkarte.h"
 #include "screen/MainScreen.h"
 #include "settings/Settings.h"
 #include "storage/StorageController.h"
@@ -14,8 +15,35 @@
 
 #include <optional>
 
+namespace {
+
+int ExportCard(const SimOptions& options, const std::filesystem::path& dataFolder, std::ostream& out,
+               std::ostream& errors) {
+    const auto storeFile = dataFolder / "kavelin.sqlite";
+    if (!std::filesystem::is_regular_file(storeFile)) {
+        errors << "kavelin-sim: no stored data in " << dataFolder.string() << "\n";
+        return 1;
+    }
+    SimPlatform platform(dataFolder / "data");
+    SqliteKeyValueStore store(storeFile.string(), platform.log);
+    StorageController::Configure(store, platform.dataDirectory, LoadAppSettings(dataFolder, platform.log));
+    const auto error =
+        ExportNotfallkarte(platform.cardPrinter, options.exportCard->string(), *SpracheOfCode(options.lang));
+    StorageController::Reset();
+    if (error) {
+        errors << "kavelin-sim: " << *error << "\n";
+        return 1;
+    }
+    out << platform.cardPrinter.PrintedCards().back().card.qrText << "\n";
+    return 0;
+}
+
+} // namespace
+
 int RunSimulation(const SimOptions& options, const std::filesystem::path& dataFolder, std::ostream& out,
                   std::ostream& errors) {
+    if (options.exportCard)
+        return ExportCard(options, dataFolder, out, errors);
     SimPlatform platform(dataFolder / "data");
     if (options.offline)
         platform.reachability.Set(Reachability::NotReachable);

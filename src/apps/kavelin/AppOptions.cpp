@@ -45,6 +45,13 @@ std::optional<AppOptions> ParseAppOptions(int argc, const char* const* argv) {
             if (!size)
                 return std::nullopt;
             options.windowSize = *size;
+        } else if (arguments[i] == "--export-card" && hasValue)
+            options.exportCard = std::string(arguments[++i]);
+        else if (arguments[i] == "--lang" && hasValue) {
+            const auto lang = SpracheOfCode(arguments[++i]);
+            if (!lang)
+                return std::nullopt;
+            options.lang = *lang;
         } else if (arguments[i] == "--measure-startup")
             options.measureStartup = true;
         else

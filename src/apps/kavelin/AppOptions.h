@@ -1,5 +1,7 @@
 #pragma once
 
+#include "profile/ProfilSprache.h"
+
 #include <functional>
 #include <optional>
 #include <string>
@@ -19,16 +21,22 @@ struct AppOptions {
     std::optional<std::string> script;
     WindowSize windowSize;
     bool measureStartup = false;
+    // Writes the emergency card of the stored data to this PDF file, without a window, and exits.
+    std::optional<std::string> exportCard;
+    Sprache lang = Sprache::Deutsch;
 };
 
 inline constexpr std::string_view AppUsage =
     "usage: kavelin [--data-dir DIR] [--server-url URL] [--script FILE] [--window-size WxH]\n"
     "               [--measure-startup]\n"
+    "       kavelin --data-dir DIR --export-card FILE.pdf [--lang de|en]\n"
     "  --data-dir DIR     keep the store and the files in DIR (default: the application data folder)\n"
     "  --server-url URL   the content server's base URL\n"
     "  --script FILE      drive the app from a scenario script; exit code 1 when it fails\n"
     "  --window-size WxH  open the window W pixels wide and H high (default 450x800), e.g. 360x800\n"
-    "  --measure-startup  print the time and memory at the first frame and the idle processor time\n";
+    "  --measure-startup  print the time and memory at the first frame and the idle processor time\n"
+    "  --export-card FILE write the emergency card of DIR's data sheet as a PDF and exit\n"
+    "  --lang de|en       the card's language (default de)\n";
 
 // None when an option is unknown or lacks its value, or a window size is not two positive whole numbers.
 std::optional<WindowSize> ParseWindowSize(std::string_view text);

@@ -46,6 +46,9 @@ WindowApp::WindowApp(const AppOptions& options, const std::filesystem::path& dat
     , http_(settings_.requestTimeoutSeconds, settings_.maxResponseBytes, settings_.requestDeadlineSeconds)
     , dataDirectory_(tasks_, MadeFolder(dataFolder / "data"))
     , store_((dataFolder / "kavelin.sqlite").string(), log_)
+    // A script's card stays in its data folder.
+    , cardPrinter_(options.script ? (dataFolder / "Notfallkarte.pdf").string()
+                                  : QtCardPrinter::DocumentsPath())
     , recorders_{RecordingLog(log_), RecordingUrlOpener(urlOpener_), RecordingAppLifecycle(lifecycle_),
                  RecordingNetwork(http_, reachability_, tasks_)}
     , platform_{store_,
@@ -61,7 +64,8 @@ WindowApp::WindowApp(const AppOptions& options, const std::filesystem::path& dat
                 random_,
                 Recorded<Log>(options, recorders_.log, log_),
                 input_,
-                frameClock_} {
+                frameClock_,
+                cardPrinter_} {
     // Sent once the first frame is on the screen: setting up TLS would delay it noticeably.
     http_.Hold(std::chrono::seconds(1));
     StorageController::Configure(store_, dataDirectory_, settings_);

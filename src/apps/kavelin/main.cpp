@@ -1,6 +1,7 @@
 // kavelin: the app in its Qt Quick window on the real platform and the SQLite store, or driven from
 // a scenario script (also offscreen).
 #include "AppOptions.h"
+#include "CardExport.h"
 #include "WindowApp.h"
 
 #include <QGuiApplication>
@@ -24,6 +25,15 @@ int main(int argc, char** argv) {
     if (!options) {
         std::cerr << AppUsage;
         return 2;
+    }
+    if (options->exportCard) {
+        // The card needs fonts but no window.
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        QGuiApplication application(argc, argv);
+        QGuiApplication::setApplicationName("kavelin");
+        QGuiApplication::setOrganizationName("Kavelin");
+        return ExportCard(*options, DataFolder(*options), std::cerr);
     }
 #if defined(Q_OS_LINUX) && !defined(Q_OS_ANDROID)
     if (const auto message = MissingDisplayMessage([](const char* name) -> std::optional<std::string> {

@@ -15,7 +15,8 @@ std::variant<SimOptions, SimOptionsError> Parse(std::vector<std::string_view> ar
 TEST(SimOptions, EveryOptionSetsItsField) {
     const auto parsed =
         Parse({"--data-dir", "/tmp/kavelin data", "--offline", "--content", "content", "--os-description",
-               "Android 14", "--terms-accepted", "--script", "walk.scenario", "--print-lists", "--list-ids"});
+               "Android 14", "--terms-accepted", "--script", "walk.scenario", "--print-lists", "--list-ids",
+               "--export-card", "karte.pdf", "--lang", "en"});
     ASSERT_TRUE(std::holds_alternative<SimOptions>(parsed)) << std::get<SimOptionsError>(parsed).message;
     const auto& options = std::get<SimOptions>(parsed);
     EXPECT_EQ(options.dataDirectory, "/tmp/kavelin data");
@@ -26,6 +27,8 @@ TEST(SimOptions, EveryOptionSetsItsField) {
     EXPECT_TRUE(options.termsAccepted);
     EXPECT_TRUE(options.printLists);
     EXPECT_TRUE(options.listIds);
+    EXPECT_EQ(options.exportCard, "karte.pdf");
+    EXPECT_EQ(options.lang, "en");
 }
 
 TEST(SimOptions, NoArgumentsIsAFirstStartInATemporaryFolderOnline) {
@@ -53,6 +56,8 @@ TEST(SimOptions, MistakesAreNamed) {
         {{"--offline", "--script"}, "--script needs a value"},
         {{"--content"}, "--content needs a value"},
         {{"--os-description"}, "--os-description needs a value"},
+        {{"--export-card"}, "--export-card needs a value"},
+        {{"--export-card", "karte.pdf", "--lang", "fr"}, "--lang takes de or en, not fr"},
         {{"--ofline"}, "unknown option --ofline"},
         {{"--offline", "walk.scenario"}, "unknown option walk.scenario"},
         {{"-offline"}, "unknown option -offline"},

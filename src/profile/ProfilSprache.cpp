@@ -1,0 +1,94 @@
+#include "profile/ProfilSprache.h"
+
+#include "storage/ProfilFields.h"
+
+#include <array>
+#include <cstddef>
+
+namespace {
+
+struct Wording {
+    Beschriftung beschriftung;
+    std::string_view deutsch;
+    std::string_view english;
+};
+
+constexpr std::array<Wording, static_cast<std::size_t>(Beschriftung::Count)> Captions = {{
+    {Beschriftung::Vorname, "Vorname", "First name"},
+    {Beschriftung::Nachname, "Nachname", "Last name"},
+    {Beschriftung::Name, "Name", "Name"},
+    {Beschriftung::Strasse, "Straße", "Street"},
+    {Beschriftung::Postleitzahl, "Postleitzahl", "Postcode"},
+    {Beschriftung::Ort, "Ort", "Town"},
+    {Beschriftung::Geschlecht, "Geschlecht", "Sex"},
+    {Beschriftung::Geburtstag, "Geburtstag", "Date of birth"},
+    {Beschriftung::Groesse, "Größe (cm)", "Height (cm)"},
+    {Beschriftung::Gewicht, "Gewicht (kg)", "Weight (kg)"},
+    {Beschriftung::Krankenversicherungsnummer, "Versicherungsnummer", "Health insurance number"},
+    {Beschriftung::Blutgruppe, "Blutgruppe", "Blood group"},
+    {Beschriftung::Rhesusfaktor, "Rhesusfaktor", "Rhesus factor"},
+    {Beschriftung::Organspender, "Organspender", "Organ donor"},
+    {Beschriftung::Schwanger, "Schwanger", "Pregnant"},
+    {Beschriftung::LetzteTetanusImpfung, "Letzte Tetanusimpfung", "Last tetanus shot"},
+    {Beschriftung::Krankheiten, "Krankheiten", "Illnesses"},
+    {Beschriftung::Allergien, "Allergien", "Allergies"},
+    {Beschriftung::Medikamente, "Medikamente", "Medications"},
+    {Beschriftung::Angehoerige, "Angehörige", "Next of kin"},
+    {Beschriftung::PersoenlicheDaten, "Persönliche Daten", "Personal details"},
+    {Beschriftung::KeineEintraege, "Keine Einträge", "No entries"},
+    {Beschriftung::Keine, "keine", "none"},
+    {Beschriftung::Bearbeiten, "Bearbeiten", "Edit"},
+    {Beschriftung::NotfallkarteErstellen, "Notfallkarte erstellen", "Make emergency card"},
+    {Beschriftung::Notfallkarte, "NOTFALLKARTE", "EMERGENCY CARD"},
+    {Beschriftung::NotfallkarteGespeichert, "Notfallkarte gespeichert:", "Emergency card saved:"},
+    {Beschriftung::NotfallkarteFehler, "Notfallkarte nicht gespeichert:", "Emergency card not saved:"},
+    {Beschriftung::Englisch, "English", "English"},
+}};
+
+// The rows are in the order of the enumeration, so a caption is found by its position.
+constexpr bool InEnumOrder() {
+    for (std::size_t i = 0; i < Captions.size(); ++i)
+        if (static_cast<std::size_t>(Captions[i].beschriftung) != i)
+            return false;
+    return true;
+}
+static_assert(InEnumOrder());
+
+struct ChoiceWording {
+    std::string_view deutsch;
+    std::string_view english;
+};
+
+// Every option of the edit screen's drop-downs that reads differently in English; blood groups do not.
+constexpr std::array<ChoiceWording, 7> Choices = {{
+    {KeineAngabe, "not given"},
+    {"männlich", "male"},
+    {"weiblich", "female"},
+    {"ja", "yes"},
+    {"nein", "no"},
+    {"positiv", "positive"},
+    {"negativ", "negative"},
+}};
+
+} // namespace
+
+std::string_view Caption(Beschriftung beschriftung, Sprache sprache) {
+    const auto& wording = Captions.at(static_cast<std::size_t>(beschriftung));
+    return sprache == Sprache::Deutsch ? wording.deutsch : wording.english;
+}
+
+std::string ChoiceValue(const std::string& stored, Sprache sprache) {
+    if (sprache == Sprache::Englisch)
+        for (const auto& choice : Choices)
+            if (stored == choice.deutsch)
+                return std::string(choice.english);
+    return stored;
+}
+
+std::optional<Sprache> SpracheOfCode(std::string_view code) {
+    if (code == "de")
+        return Sprache::Deutsch;
+    if (code == "en")
+        return Sprache::Englisch;
+    return std::nullopt;
+}
