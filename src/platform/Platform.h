@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/AppLifecycle.h"
+#include "platform/Calendar.h"
 #include "platform/DataDirectory.h"
 #include "platform/FrameClock.h"
 #include "platform/HttpClient.h"
@@ -32,4 +33,5 @@ struct Platform {
     Log& log;
     Input& input;
     FrameClock& frameClock;
+    Calendar& calendar;
 };

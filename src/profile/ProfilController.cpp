@@ -1,6 +1,7 @@
 #include "profile/ProfilController.h"
 
 #include "events/EventController.h"
+#include "profile/ZuletztAktualisiert.h"
 #include "storage/ProfilFields.h"
 #include "storage/StorageController.h"
 
@@ -57,19 +58,29 @@ void ProfilController::EventController_ProfileUpdated(const Profil& profil) {
         (this->*sheet.label)
             ->SetText(sheet.isKeineAngabeWhenEmpty && text.empty() ? std::string(KeineAngabe) : text);
     }
+    ShowZuletztAktualisiert();
 }
 
 void ProfilController::EventController_KrankheitenUpdated() {
     ProfilRows::Rebuild(*profilDetailsTemplate, krankheiten, *animatorPnlProfi, *adController,
                         ProfilRows::ViewSectionBase, StorageController::LoadKrankheiten());
+    ShowZuletztAktualisiert();
 }
 
 void ProfilController::EventController_AllergienUpdated() {
     ProfilRows::Rebuild(*profilDetailsTemplate, allergien, *animatorPnlProfi, *adController,
                         ProfilRows::ViewSectionBase, StorageController::LoadAllergien());
+    ShowZuletztAktualisiert();
 }
 
 void ProfilController::EventController_MedikamenteUpdated() {
     ProfilRows::Rebuild(*profilDetailsTemplate, medikamente, *animatorPnlProfi, *adController,
                         ProfilRows::ViewSectionBase, StorageController::LoadMedikamente());
+    ShowZuletztAktualisiert();
+}
+
+void ProfilController::ShowZuletztAktualisiert() {
+    const auto lastChange = StorageController::LoadZuletztAktualisiert();
+    txtZuletztAktualisiert->SetText(ZuletztAktualisiert::Text(lastChange));
+    txtPruefenHinweis->SetActive(ZuletztAktualisiert::IsPruefenDue(lastChange, StorageController::Today()));
 }

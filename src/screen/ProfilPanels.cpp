@@ -6,6 +6,7 @@
 #include "profile/ProfilBearbeitenController.h"
 #include "profile/ProfilController.h"
 #include "profile/ProfilFamilies.h"
+#include "profile/ZuletztAktualisiert.h"
 #include "screen/ScreenAreas.h"
 
 #include <array>
@@ -155,6 +156,10 @@ void BuildProfilView(ScreenContext& context, ProfilController& view) {
     label(&C::txtOrganspender, "txtOrganspender");
     label(&C::txtSchwanger, "txtSchwanger");
     label(&C::txtLetzteTetanusImpfung, "txtLetzteTetanusImpfung");
+    label(&C::txtZuletztAktualisiert, "txtZuletztAktualisiert");
+    view.txtPruefenHinweis = profil.Add<TextLabel>(*content, "txtPruefenHinweis",
+                                                   std::string(ZuletztAktualisiert::PruefenHinweis));
+    view.txtPruefenHinweis->SetActive(false);
     view.krankheiten = AddSection<KrankheitFamily>(context, profil, *content);
     view.allergien = AddSection<AllergieFamily>(context, profil, *content);
     view.medikamente = AddSection<MedikamentFamily>(context, profil, *content);
@@ -246,6 +251,7 @@ void BuildProfil(ScreenContext& context) {
 
     // Editing starts from the stored lists: opening the edit screen rebuilds both screens' lists.
     auto& profil = context.PanelOf(ScreenNumber::Profil);
+    OnClick(context.btnProfil, [view] { view->ShowZuletztAktualisiert(); });
     OnClick(profil.Add<Button>("btnBearbeiten"), [nav, view] {
         view->FireUpdate();
         nav->Go(ScreenNumber::Profil, ScreenNumber::ProfilBearbeiten);

@@ -34,7 +34,7 @@ int RunSimulation(const SimOptions& options, const std::filesystem::path& dataFo
     }
 
     SqliteKeyValueStore store((dataFolder / "kavelin.sqlite").string(), platform.log);
-    StorageController::Configure(store, platform.dataDirectory, settings);
+    StorageController::Configure(store, platform.dataDirectory, settings, &platform.calendar);
     if (options.termsAccepted) {
         store.SetInt(StoredKeys::Nutzungsbedingungen, 1);
         store.Flush();

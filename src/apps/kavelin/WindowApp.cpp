@@ -60,10 +60,11 @@ WindowApp::WindowApp(const AppOptions& options, const std::filesystem::path& dat
                 random_,
                 Recorded<Log>(options, recorders_.log, log_),
                 input_,
-                frameClock_} {
+                frameClock_,
+                calendar_} {
     // Sent once the first frame is on the screen: setting up TLS would delay it noticeably.
     http_.Hold(std::chrono::seconds(1));
-    StorageController::Configure(store_, dataDirectory_, settings_);
+    StorageController::Configure(store_, dataDirectory_, settings_, &calendar_);
     screen_ = BuildMainScreen(platform_, settings_);
     bridge_ = std::make_unique<WidgetBridge>(*screen_);
     bridge_->SetOnInput([this] { frames_.RequestFrame(); });

@@ -4,6 +4,7 @@
 #include "platform/TimerService.h"
 #include "platform/files/FolderDataDirectory.h"
 #include "platform/sim/SimAppLifecycle.h"
+#include "platform/sim/SimCalendar.h"
 #include "platform/sim/SimHttpClient.h"
 #include "platform/sim/SimInput.h"
 #include "platform/sim/SimLog.h"
@@ -26,8 +27,8 @@ struct SimPlatform {
     SimPlatform(const SimPlatform&) = delete;
     // The view the controllers get, with the store the runner chose.
     Platform Bind(KeyValueStore& store) {
-        return {store,    http,      clock,     timers, dataDirectory, reachability, operatingSystem,
-                pictures, urlOpener, lifecycle, random, log,           input,        clock};
+        return {store,     http,      clock,  timers, dataDirectory, reachability, operatingSystem, pictures,
+                urlOpener, lifecycle, random, log,    input,         clock,        calendar};
     }
     SimPlatform& operator=(const SimPlatform&) = delete;
 
@@ -43,4 +44,5 @@ struct SimPlatform {
     SimPictureCodec pictures;
     SimRandom random;
     SimInput input;
+    SimCalendar calendar{clock};
 };

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "platform/widgets/Controller.h"
+#include "platform/widgets/Node.h"
+#include "platform/widgets/Widgets.h"
+#include "shell/AppController.h"
+
+#include <filesystem>
+
+// Backup and restore of every piece of the user's data, to and from one file at a fixed place that
+// the panel names. Restoring takes two taps: the first checks the file and says what it would do or
+// what is wrong, the second replaces the data; a tap on Sichern in between asks again. The result is a quiet
+// line on the panel.
+class SicherungController : public Controller {
+public:
+    explicit SicherungController(std::filesystem::path backupFile)
+        : backupFile_(std::move(backupFile)) {}
+
+    void BtnSichernClicked();
+    // True when the data was replaced: the screens then show the restored data.
+    bool BtnEinspielenClicked();
+    const std::filesystem::path& BackupFile() const { return backupFile_; }
+
+    AppController* app = nullptr;
+    Node* angehoerigeContent = nullptr;
+    Node* sonstigeContent = nullptr;
+    TextLabel* txtKeineAngehoerigen = nullptr;
+    TextLabel* txtKeineSonstigen = nullptr;
+    TextLabel* txtSicherungErgebnis = nullptr;
+
+private:
+    void ShowRestoredData();
+
+    std::filesystem::path backupFile_;
+    bool isEinspielenAsked_ = false;
+};
