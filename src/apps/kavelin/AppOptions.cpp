@@ -13,6 +13,10 @@ std::optional<AppOptions> ParseAppOptions(int argc, const char* const* argv) {
             options.serverUrl = std::string(arguments[++i]);
         else if (arguments[i] == "--script" && hasValue)
             options.script = std::string(arguments[++i]);
+        else if (arguments[i] == "--export-backup" && hasValue)
+            options.exportBackup = std::string(arguments[++i]);
+        else if (arguments[i] == "--import-backup" && hasValue)
+            options.importBackup = std::string(arguments[++i]);
         else if (arguments[i] == "--measure-startup")
             options.measureStartup = true;
         else

@@ -9,6 +9,7 @@
 #include "storage/StorageController.h"
 
 #include <QGuiApplication>
+#include <QStandardPaths>
 #include <QtQml/qqmlextensionplugin.h>
 #include <chrono>
 #include <iostream>
@@ -27,6 +28,12 @@ Settings SettingsOf(const AppOptions& options, const std::filesystem::path& data
     auto settings = LoadAppSettings(dataFolder, log);
     if (options.serverUrl)
         settings.contentServerBaseUrl = *options.serverUrl;
+    // A fixed name in the user's Documents folder, shown on the about panel; a script run keeps it in
+    // its data folder.
+    const auto documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation).toStdString();
+    const bool inDocuments = !options.script && !documents.empty();
+    settings.backupFile =
+        (inDocuments ? std::filesystem::path(documents) : dataFolder) / "Kavelin-Sicherung.txt";
     return settings;
 }
 
