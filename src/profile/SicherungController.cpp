@@ -16,7 +16,11 @@ void DestroyChildren(Node& content) {
 void SicherungController::BtnSichernClicked() {
     isEinspielenAsked_ = false;
     const auto fault = BackupFile::Export(backupFile_);
-    txtSicherungErgebnis->SetText(fault ? *fault : "Gesichert in " + backupFile_.string());
+    txtSicherungErgebnis->SetText(fault ? *fault : "Gesichert: " + Ablage());
+}
+
+std::string SicherungController::Ablage() const {
+    return backupFile_.filename().string() + " im Ordner " + backupFile_.parent_path().filename().string();
 }
 
 bool SicherungController::BtnEinspielenClicked() {
@@ -35,7 +39,7 @@ bool SicherungController::BtnEinspielenClicked() {
         txtSicherungErgebnis->SetText(*fault);
         return false;
     }
-    txtSicherungErgebnis->SetText("Sicherung eingespielt aus " + backupFile_.string());
+    txtSicherungErgebnis->SetText("Sicherung eingespielt: " + Ablage());
     ShowRestoredData();
     const auto regionAfter = StorageController::LoadRegion();
     if ((regionBefore ? regionBefore->Id : "") != (regionAfter ? regionAfter->Id : ""))

@@ -6,6 +6,7 @@
 #include "shell/AppController.h"
 
 #include <filesystem>
+#include <string>
 
 // Backup and restore of every piece of the user's data, to and from one file at a fixed place that
 // the panel names. Restoring takes two taps: the first checks the file and says what it would do or
@@ -19,7 +20,8 @@ public:
     void BtnSichernClicked();
     // True when the data was replaced: the screens then show the restored data.
     bool BtnEinspielenClicked();
-    const std::filesystem::path& BackupFile() const { return backupFile_; }
+    // Where the file lies, as the panel names it: "Kavelin-Sicherung.txt im Ordner Documents".
+    std::string Ablage() const;
 
     AppController* app = nullptr;
     Node* angehoerigeContent = nullptr;

@@ -13,8 +13,7 @@ void BuildSicherung(ScreenContext& context) {
     controller->txtKeineSonstigen = context.txtKeineSonstigen;
 
     auto* content = ueber.Add<Node>("transformPnlSicherung");
-    ueber.Add<TextLabel>(*content, "txtSicherungDatei",
-                         "Sicherungsdatei: " + controller->BackupFile().string());
+    ueber.Add<TextLabel>(*content, "txtSicherungDatei", "Sicherungsdatei: " + controller->Ablage());
     OnClick(ueber.AddButtonWithLabel(*content, "btnSichern", "txtSichern", "Daten sichern").first,
             [controller] { controller->BtnSichernClicked(); });
     OnClick(

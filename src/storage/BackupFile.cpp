@@ -20,14 +20,14 @@ std::optional<std::string> Export(const std::filesystem::path& path) {
         if (!file) {
             std::error_code ignored;
             std::filesystem::remove(partial, ignored);
-            return "Die Sicherung konnte nicht geschrieben werden: " + path.string();
+            return "Die Sicherung konnte nicht geschrieben werden.";
         }
     }
     std::error_code error;
     std::filesystem::rename(partial, path, error);
     if (error) {
         std::filesystem::remove(partial, error);
-        return "Die Sicherung konnte nicht geschrieben werden: " + path.string();
+        return "Die Sicherung konnte nicht geschrieben werden.";
     }
     return std::nullopt;
 }
@@ -39,13 +39,13 @@ std::optional<std::string> ReadText(const std::filesystem::path& path, std::stri
     std::error_code error;
     const auto size = std::filesystem::file_size(path, error);
     if (error)
-        return "Keine Sicherung gefunden: " + path.string();
+        return "Keine Sicherung gefunden.";
     if (size > Backup::MaxBytes)
         return Backup::TooLargeMessage();
     std::ifstream file(path, std::ios::binary);
     text.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
     if (!file.is_open() || file.bad())
-        return "Die Sicherung konnte nicht gelesen werden: " + path.string();
+        return "Die Sicherung konnte nicht gelesen werden.";
     return std::nullopt;
 }
 

@@ -130,9 +130,10 @@ TEST_F(SicherungUndAktualisiertTest, ABackupRestoredAfterAFactoryResetShowsOnEve
     const auto before = store.Entries();
 
     OpenUeber();
-    EXPECT_EQ(Text("Ueber/txtSicherungDatei"), "Sicherungsdatei: " + settings.backupFile.string());
+    const auto ablage = "Kavelin-Sicherung.txt im Ordner " + backupFolder.Path().filename().string();
+    EXPECT_EQ(Text("Ueber/txtSicherungDatei"), "Sicherungsdatei: " + ablage);
     Tap("Ueber/btnSichern");
-    EXPECT_EQ(Text("Ueber/txtSicherungErgebnis"), "Gesichert in " + settings.backupFile.string());
+    EXPECT_EQ(Text("Ueber/txtSicherungErgebnis"), "Gesichert: " + ablage);
     BackToMain();
     FactoryReset();
     ASSERT_TRUE(Labels(AngehoerigeList).empty());
@@ -143,8 +144,7 @@ TEST_F(SicherungUndAktualisiertTest, ABackupRestoredAfterAFactoryResetShowsOnEve
     EXPECT_NE(Text("Ueber/txtSicherungErgebnis").find("nochmals tippen"), std::string::npos);
     EXPECT_TRUE(Labels(AngehoerigeList).empty());
     Tap("Ueber/btnEinspielen");
-    EXPECT_EQ(Text("Ueber/txtSicherungErgebnis"),
-              "Sicherung eingespielt aus " + settings.backupFile.string());
+    EXPECT_EQ(Text("Ueber/txtSicherungErgebnis"), "Sicherung eingespielt: " + ablage);
 
     EXPECT_EQ(store.Entries(), before);
     EXPECT_EQ(Labels(AngehoerigeList), (std::vector<std::string>{"Papa", "Mama"}));
