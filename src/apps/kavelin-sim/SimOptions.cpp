@@ -58,7 +58,7 @@ constexpr std::array<ValueOption, 7> valueOptions{{
     {"--today",
      [](SimOptions& options, std::string_view value) {
          options.today = StoredDateFromText(value);
-         return true;
+         return options.today.has_value();
      }},
 }};
 
