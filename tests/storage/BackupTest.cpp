@@ -2,6 +2,7 @@
 
 #include "StorageFixture.h"
 #include "platform/Calendar.h"
+#include "platform/sqlite/FaultyDisk.h"
 #include "storage/BackupFile.h"
 #include "storage/ProfilFields.h"
 #include "storage/StoredKeys.h"
@@ -180,6 +181,28 @@ TEST_F(BackupTest, TheFileIsReadOnlyWhenItIsNoLargerThanABackupCanBe) {
     EXPECT_NE(missing->find("Keine Sicherung gefunden"), std::string::npos);
     EXPECT_EQ(CommittedEntries(), before);
     EXPECT_TRUE(BackupFile::Export(folder / "kein-ordner" / "sicherung.txt").has_value());
+}
+
+// The disk layer comes first, so the store the fixture opens goes through it.
+class BackupOnFaultyDiskTest : public BackupTest {
+protected:
+    FaultyDisk disk;
+};
+
+TEST_F(BackupOnFaultyDiskTest, AnImportTheDiskDoesNotTakeChangesNothingAndSaysWhy) {
+    FillStore();
+    const auto backup = StorageController::ExportBackup();
+    ASSERT_TRUE(StorageController::DeleteAngehoeriger({"Papa", ""}));
+    const auto before = store->Entries();
+
+    disk.Set(FaultyDisk::Fault::Full);
+    EXPECT_EQ(StorageController::ImportBackup(backup), "Nicht eingespielt: kein Speicherplatz frei.");
+    EXPECT_EQ(store->Entries(), before);
+    disk.Set(FaultyDisk::Fault::None);
+    EXPECT_EQ(CommittedEntries(), before);
+    EXPECT_EQ(StorageController::ImportBackup(backup), std::nullopt);
+    EXPECT_EQ(Describe(StorageController::LoadAngehoerige())->front(), "Papa | 0664 1234567");
+    log.errors.clear();
 }
 
 // Which changes date the data sheet: its own and its entries', whatever the kind of change, and
