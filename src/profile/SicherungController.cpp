@@ -23,7 +23,7 @@ std::string SicherungController::Ablage() const {
     return backupFile_.filename().string() + " im Ordner " + backupFile_.parent_path().filename().string();
 }
 
-bool SicherungController::BtnEinspielenClicked() {
+void SicherungController::BtnEinspielenClicked() {
     if (!isEinspielenAsked_) {
         const auto fault = BackupFile::Check(backupFile_);
         isEinspielenAsked_ = !fault;
@@ -31,20 +31,19 @@ bool SicherungController::BtnEinspielenClicked() {
             fault
                 ? *fault
                 : "Die Sicherung ersetzt alle Kontakte und das Datenblatt. Zum Einspielen nochmals tippen.");
-        return false;
+        return;
     }
     isEinspielenAsked_ = false;
     const auto regionBefore = StorageController::LoadRegion();
     if (const auto fault = BackupFile::Import(backupFile_)) {
         txtSicherungErgebnis->SetText(*fault);
-        return false;
+        return;
     }
     txtSicherungErgebnis->SetText("Sicherung eingespielt: " + Ablage());
     ShowRestoredData();
     const auto regionAfter = StorageController::LoadRegion();
     if ((regionBefore ? regionBefore->Id : "") != (regionAfter ? regionAfter->Id : ""))
         EventController::FireRegionUpdated();
-    return true;
 }
 
 // As at start-up: both contact lists from the store, then the data sheet and its lists.

@@ -18,8 +18,8 @@ public:
         : backupFile_(std::move(backupFile)) {}
 
     void BtnSichernClicked();
-    // True when the data was replaced: the screens then show the restored data.
-    bool BtnEinspielenClicked();
+    // Once the data is replaced, every screen shows the restored data.
+    void BtnEinspielenClicked();
     // Where the file lies, as the panel names it: "Kavelin-Sicherung.txt im Ordner Documents".
     std::string Ablage() const;
 
