@@ -1,7 +1,6 @@
 #pragma once
 
 #include "platform/AppLifecycle.h"
-#include "platform/Calendar.h"
 #include "platform/DataDirectory.h"
 #include "platform/FrameClock.h"
 #include "platform/HttpClient.h"
@@ -33,5 +32,4 @@ struct Platform {
     Log& log;
     Input& input;
     FrameClock& frameClock;
-    Calendar& calendar;
 };

@@ -67,8 +67,7 @@ WindowApp::WindowApp(const AppOptions& options, const std::filesystem::path& dat
                 random_,
                 Recorded<Log>(options, recorders_.log, log_),
                 input_,
-                frameClock_,
-                calendar_} {
+                frameClock_} {
     // Sent once the first frame is on the screen: setting up TLS would delay it noticeably.
     http_.Hold(std::chrono::seconds(1));
     StorageController::Configure(store_, dataDirectory_, settings_, &calendar_);

@@ -27,8 +27,8 @@ struct SimPlatform {
     SimPlatform(const SimPlatform&) = delete;
     // The view the controllers get, with the store the runner chose.
     Platform Bind(KeyValueStore& store) {
-        return {store,     http,      clock,  timers, dataDirectory, reachability, operatingSystem, pictures,
-                urlOpener, lifecycle, random, log,    input,         clock,        calendar};
+        return {store,    http,      clock,     timers, dataDirectory, reachability, operatingSystem,
+                pictures, urlOpener, lifecycle, random, log,           input,        clock};
     }
     SimPlatform& operator=(const SimPlatform&) = delete;
 
@@ -44,5 +44,6 @@ struct SimPlatform {
     SimPictureCodec pictures;
     SimRandom random;
     SimInput input;
+    // Not in the controllers' view: the store dates the data sheet's changes by it.
     SimCalendar calendar{clock};
 };
