@@ -1,6 +1,7 @@
 #include "profile/ProfilController.h"
 
 #include "events/EventController.h"
+#include "profile/ZuletztAktualisiert.h"
 #include "storage/ProfilFields.h"
 #include "storage/StorageController.h"
 
@@ -79,19 +80,29 @@ void ProfilController::ShowSheet() {
             shown = ChoiceValue(shown, sprache);
         (this->*sheet.label)->SetText(shown);
     }
+    ShowZuletztAktualisiert();
 }
 
 void ProfilController::EventController_KrankheitenUpdated() {
     ProfilRows::Rebuild(*profilDetailsTemplate, krankheiten, *animatorPnlProfi, *adController,
                         ProfilRows::ViewSectionBase, StorageController::LoadKrankheiten());
+    ShowZuletztAktualisiert();
 }
 
 void ProfilController::EventController_AllergienUpdated() {
     ProfilRows::Rebuild(*profilDetailsTemplate, allergien, *animatorPnlProfi, *adController,
                         ProfilRows::ViewSectionBase, StorageController::LoadAllergien());
+    ShowZuletztAktualisiert();
 }
 
 void ProfilController::EventController_MedikamenteUpdated() {
     ProfilRows::Rebuild(*profilDetailsTemplate, medikamente, *animatorPnlProfi, *adController,
                         ProfilRows::ViewSectionBase, StorageController::LoadMedikamente());
+    ShowZuletztAktualisiert();
+}
+
+void ProfilController::ShowZuletztAktualisiert() {
+    const auto lastChange = StorageController::LoadZuletztAktualisiert();
+    txtZuletztAktualisiert->SetText(ZuletztAktualisiert::Text(lastChange));
+    txtPruefenHinweis->SetActive(ZuletztAktualisiert::IsPruefenDue(lastChange, StorageController::Today()));
 }

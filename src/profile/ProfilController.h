@@ -26,6 +26,9 @@ public:
     void EventController_KrankheitenUpdated();
     void EventController_AllergienUpdated();
     void EventController_MedikamenteUpdated();
+    // The day of the last change, and the reminder to check the data a year after it. Every event of
+    // the sheet shows it, and so does opening the view, on which the day may have moved on.
+    void ShowZuletztAktualisiert();
 
     // The English view: captions and choice values in the toggle's language; typed text as typed.
     void TogEnglischChanged();
@@ -46,6 +49,8 @@ public:
     TextLabel* txtOrganspender = nullptr;
     TextLabel* txtSchwanger = nullptr;
     TextLabel* txtLetzteTetanusImpfung = nullptr;
+    TextLabel* txtZuletztAktualisiert = nullptr;
+    TextLabel* txtPruefenHinweis = nullptr;
 
     // Their rows lead from animatorPnlProfi to the details panels.
     ProfilList krankheiten;

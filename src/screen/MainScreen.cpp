@@ -37,6 +37,7 @@ std::unique_ptr<Screen> BuildMainScreen(Platform& platform, const Settings& sett
     BuildTutorial(context);
     BuildWerkseinstellungen(context);
     BuildUeber(context);
+    BuildSicherung(context);
     BuildProfil(context);
     BuildLayout(context);
     return screen;

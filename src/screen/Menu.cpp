@@ -16,7 +16,7 @@ void BuildMenu(ScreenContext& context) {
 
     context.btnHelp = main.Add<Button>("btnHelp");
     context.imgHelp = main.Add<Image>(*context.btnHelp, "imgHelp", pictures.spriteHelpDefault);
-    auto* btnProfil = main.Add<Button>("btnProfil");
+    auto* btnProfil = context.btnProfil = main.Add<Button>("btnProfil");
     context.imgProfil = main.Add<Image>(*btnProfil, "imgProfil", pictures.spriteProfilDefault);
     OnClick(btnProfil, [nav] { nav->Go(ScreenNumber::Main, ScreenNumber::Profil); });
     auto* btnMenu = main.Add<Button>("btnMenu");

@@ -7,6 +7,7 @@
 #include "profile/ProfilBearbeitenController.h"
 #include "profile/ProfilController.h"
 #include "profile/ProfilFamilies.h"
+#include "profile/ZuletztAktualisiert.h"
 #include "screen/ScreenAreas.h"
 
 #include <array>
@@ -156,6 +157,10 @@ void BuildProfilView(ScreenContext& context, ProfilController& view) {
     label(&C::txtOrganspender, "txtOrganspender");
     label(&C::txtSchwanger, "txtSchwanger");
     label(&C::txtLetzteTetanusImpfung, "txtLetzteTetanusImpfung");
+    label(&C::txtZuletztAktualisiert, "txtZuletztAktualisiert");
+    view.txtPruefenHinweis = profil.Add<TextLabel>(*content, "txtPruefenHinweis",
+                                                   std::string(ZuletztAktualisiert::PruefenHinweis));
+    view.txtPruefenHinweis->SetActive(false);
     view.krankheiten = AddSection<KrankheitFamily>(context, profil, *content);
     view.allergien = AddSection<AllergieFamily>(context, profil, *content);
     view.medikamente = AddSection<MedikamentFamily>(context, profil, *content);
@@ -289,6 +294,7 @@ void BuildProfil(ScreenContext& context) {
 
     // Editing starts from the stored lists: opening the edit screen rebuilds both screens' lists.
     auto& profil = context.PanelOf(ScreenNumber::Profil);
+    OnClick(context.btnProfil, [view] { view->ShowZuletztAktualisiert(); });
     const auto [bearbeiten, bearbeitenText] =
         profil.AddButtonWithLabel(profil.panel(), "btnBearbeiten", "txtBearbeiten",
                                   std::string(Caption(Beschriftung::Bearbeiten, Sprache::Deutsch)));

@@ -17,6 +17,8 @@ void BuildErsteHilfe(ScreenContext& context);
 void BuildTutorial(ScreenContext& context);
 void BuildWerkseinstellungen(ScreenContext& context);
 void BuildUeber(ScreenContext& context);
+// After BuildUeber and the contact lists: the backup controls on the about panel.
+void BuildSicherung(ScreenContext& context);
 void BuildProfil(ScreenContext& context);
 // Last: it takes the layout rectangles the areas made and makes the ones they did not.
 void BuildLayout(ScreenContext& context);

@@ -63,6 +63,8 @@ struct ScreenContext {
     Button* btnHelp = nullptr;
     Image* imgHelp = nullptr;
     Image* imgProfil = nullptr;
+    // Opens the profile view, which checks its reminder on the way.
+    Button* btnProfil = nullptr;
     Image* imgMenuPoints = nullptr;
 };
 

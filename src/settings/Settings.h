@@ -46,6 +46,10 @@ struct Settings {
     // The maker's entry in the built-in advertiser list. The number lies in a range reserved for fiction.
     std::string makerTelefonnummer = "00442079460000";
     std::string makerWebseite = "https://www.kavelin.example";
+
+    // Where the about panel saves the backup and restores it from; the runner names a place the user
+    // can reach (the window app: the Documents folder).
+    std::filesystem::path backupFile = "Kavelin-Sicherung.txt";
 };
 
 // Reads "key = value" lines ("#" starts a comment) over the defaults. Unknown keys and malformed

@@ -16,6 +16,7 @@ struct Configuration {
     KeyValueStore* store;
     DataDirectory* dataDirectory;
     Settings settings;
+    const Calendar* calendar;
 };
 
 std::optional<Configuration> configuration;
@@ -47,8 +48,8 @@ static_assert(DefaultSonstige.size() == std::tuple_size_v<decltype(Settings::def
 } // namespace
 
 void StorageController::Configure(KeyValueStore& store, DataDirectory& dataDirectory,
-                                  const Settings& settings) {
-    configuration = Configuration{&store, &dataDirectory, settings};
+                                  const Settings& settings, const Calendar* calendar) {
+    configuration = Configuration{&store, &dataDirectory, settings, calendar};
 }
 
 void StorageController::Reset() {
@@ -70,6 +71,12 @@ DataDirectory& StorageController::Directory() {
 
 const Settings& StorageController::ConfiguredSettings() {
     return Configured().settings;
+}
+
+std::optional<std::chrono::year_month_day> StorageController::Today() {
+    if (const auto* calendar = Configured().calendar)
+        return calendar->Today();
+    return std::nullopt;
 }
 
 constinit const EntryList<AngehoerigerKontakt> StorageController::angehoerige_{

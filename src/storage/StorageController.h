@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/Calendar.h"
 #include "platform/DataDirectory.h"
 #include "platform/KeyValueStore.h"
 #include "records/Enums.h"
@@ -10,9 +11,11 @@
 #include "settings/Settings.h"
 #include "storage/EntryList.h"
 
+#include <chrono>
 #include <memory>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -25,9 +28,11 @@ class StorageController {
 public:
     StorageController() = delete;
 
-    // The store, folder and settings stay in use until Reset; store and folder must outlive that.
+    // The store, folder and settings stay in use until Reset; store, folder and calendar must outlive
+    // that. Without a calendar no change of the data sheet is dated.
     // Any other operation before Configure is a programming error and throws std::logic_error.
-    static void Configure(KeyValueStore& store, DataDirectory& dataDirectory, const Settings& settings);
+    static void Configure(KeyValueStore& store, DataDirectory& dataDirectory, const Settings& settings,
+                          const Calendar* calendar = nullptr);
     static void Reset();
     // What became of the last flush: why the last false from Save, Update or a Delete was no refusal.
     static FlushResult LastFlushResult();
@@ -55,7 +60,7 @@ public:
     static void BeginUnit();
     static bool CommitUnit();
 
-    // Profile.
+    // Profile. Every change of the data sheet or of an entry stores today's date with it.
     static void SaveProfile(const Profil& profil);
     static Profil LoadProfile();
     static bool SaveKrankheit(const Krankheit& krankheit);
@@ -70,6 +75,16 @@ public:
     static bool UpdateMedikament(const Medikament& neuesMedikament, const Medikament& altesMedikament);
     static bool DeleteMedikament(const Medikament& medikamentToDelete);
     static std::optional<std::vector<Medikament>> LoadMedikamente();
+    // The day of the last change of the data sheet or an entry; none before the first one.
+    static std::optional<std::chrono::year_month_day> LoadZuletztAktualisiert();
+    static std::optional<std::chrono::year_month_day> Today();
+
+    // Backup: every piece of the user's data as one text (Backup.h), and back. An import checks the
+    // whole text first and changes nothing when it is not sound; otherwise it replaces the user's
+    // data in one unit. The result says what is wrong, or none when the data is replaced.
+    static std::string ExportBackup();
+    static std::optional<std::string> CheckBackup(std::string_view text);
+    static std::optional<std::string> ImportBackup(std::string_view text);
 
     // Regions and advertisers.
     static void SetupFirstStartIfNeccessary();
@@ -96,6 +111,10 @@ private:
     static Medikament ConvertToMedikament(std::string_view value);
 
     static void SaveDefaultRegionenAndInserenten();
+
+    // Runs `change` of the data sheet as one unit with today's date; its result, or false when the
+    // unit could not be committed.
+    template <typename Change> static bool ChangeSheet(Change change);
 
     static const EntryList<AngehoerigerKontakt> angehoerige_;
     static const EntryList<SonstigerKontakt> sonstige_;

@@ -1,6 +1,7 @@
 #include "storage/ProfilFields.h"
 #include "storage/StorageController.h"
 #include "storage/StoreCommit.h"
+#include "storage/StoredDate.h"
 #include "storage/StoredKeys.h"
 #include "storage/StoredText.h"
 
@@ -25,13 +26,24 @@ constinit const EntryList<Medikament> StorageController::medikamente_{
     },
     ConvertToMedikament};
 
+template <typename Change> bool StorageController::ChangeSheet(Change change) {
+    StoreCommit::BeginUnit();
+    const bool changed = change();
+    const auto today = Today();
+    if (changed && today)
+        Store().SetString(StoredKeys::ZuletztAktualisiert, StoredDateText(*today));
+    return StoreCommit::EndUnit(Store()) && changed;
+}
+
 void StorageController::SaveProfile(const Profil& profil) {
-    auto& store = Store();
-    for (const auto& field : ProfilFields) {
-        const std::string_view text = profil.*field.text;
-        store.SetString(field.key, text.empty() ? KeineAngabe : text);
-    }
-    StoreCommit::Flush(store);
+    ChangeSheet([&profil] {
+        auto& store = Store();
+        for (const auto& field : ProfilFields) {
+            const std::string_view text = profil.*field.text;
+            store.SetString(field.key, text.empty() ? KeineAngabe : text);
+        }
+        return true;
+    });
 }
 
 Profil StorageController::LoadProfile() {
@@ -46,15 +58,15 @@ Profil StorageController::LoadProfile() {
 }
 
 bool StorageController::SaveKrankheit(const Krankheit& krankheit) {
-    return krankheiten_.Save(Store(), krankheit);
+    return ChangeSheet([&] { return krankheiten_.Save(Store(), krankheit); });
 }
 
 bool StorageController::UpdateKrankheit(const Krankheit& neueKrankheit, const Krankheit& alteKrankheit) {
-    return krankheiten_.Update(Store(), neueKrankheit, alteKrankheit);
+    return ChangeSheet([&] { return krankheiten_.Update(Store(), neueKrankheit, alteKrankheit); });
 }
 
 bool StorageController::DeleteKrankheit(const Krankheit& krankheitToDelete) {
-    return krankheiten_.Delete(Store(), krankheitToDelete);
+    return ChangeSheet([&] { return krankheiten_.Delete(Store(), krankheitToDelete); });
 }
 
 std::optional<std::vector<Krankheit>> StorageController::LoadKrankheiten() {
@@ -62,15 +74,15 @@ std::optional<std::vector<Krankheit>> StorageController::LoadKrankheiten() {
 }
 
 bool StorageController::SaveAllergie(const Allergie& allergie) {
-    return allergien_.Save(Store(), allergie);
+    return ChangeSheet([&] { return allergien_.Save(Store(), allergie); });
 }
 
 bool StorageController::UpdateAllergie(const Allergie& neueAllergie, const Allergie& alteAllergie) {
-    return allergien_.Update(Store(), neueAllergie, alteAllergie);
+    return ChangeSheet([&] { return allergien_.Update(Store(), neueAllergie, alteAllergie); });
 }
 
 bool StorageController::DeleteAllergie(const Allergie& allergieToDelete) {
-    return allergien_.Delete(Store(), allergieToDelete);
+    return ChangeSheet([&] { return allergien_.Delete(Store(), allergieToDelete); });
 }
 
 std::optional<std::vector<Allergie>> StorageController::LoadAllergien() {
@@ -78,16 +90,16 @@ std::optional<std::vector<Allergie>> StorageController::LoadAllergien() {
 }
 
 bool StorageController::SaveMedikament(const Medikament& medikament) {
-    return medikamente_.Save(Store(), medikament);
+    return ChangeSheet([&] { return medikamente_.Save(Store(), medikament); });
 }
 
 bool StorageController::UpdateMedikament(const Medikament& neuesMedikament,
                                          const Medikament& altesMedikament) {
-    return medikamente_.Update(Store(), neuesMedikament, altesMedikament);
+    return ChangeSheet([&] { return medikamente_.Update(Store(), neuesMedikament, altesMedikament); });
 }
 
 bool StorageController::DeleteMedikament(const Medikament& medikamentToDelete) {
-    return medikamente_.Delete(Store(), medikamentToDelete);
+    return ChangeSheet([&] { return medikamente_.Delete(Store(), medikamentToDelete); });
 }
 
 std::optional<std::vector<Medikament>> StorageController::LoadMedikamente() {
@@ -107,4 +119,8 @@ Allergie StorageController::ConvertToAllergie(std::string_view value) {
 Medikament StorageController::ConvertToMedikament(std::string_view value) {
     const auto fields = Split(value, ';');
     return {FieldAt(fields, 0), FieldAt(fields, 1), FieldAt(fields, 2)};
+}
+
+std::optional<std::chrono::year_month_day> StorageController::LoadZuletztAktualisiert() {
+    return StoredDateFromText(Store().GetString(StoredKeys::ZuletztAktualisiert));
 }

@@ -17,6 +17,8 @@ inline constexpr std::string_view UpdateNumber = "UpdateNumber";
 inline constexpr std::string_view IsDownloadVerified = "IsDownloadVerified";
 inline constexpr std::string_view Nutzungsbedingungen = "Nutzungsbedingungen";
 inline constexpr std::string_view IsRegionUploaded = "IsRegionUploaded";
+// The day the data sheet or one of its entries last changed, as YYYY-MM-DD.
+inline constexpr std::string_view ZuletztAktualisiert = "ZuletztAktualisiert";
 } // namespace StoredKeys
 
 // True for the fixed keys above and the profile's field keys, whether or not they are stored yet:

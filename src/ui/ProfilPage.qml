@@ -45,6 +45,10 @@ PageFrame {
                 ModelLabel { id: vorname; widgetId: "Profil/txtVorname"; visible: false }
                 ModelLabel { id: nachname; widgetId: "Profil/txtNachname"; visible: false }
             }
+            // How current the sheet is, for whoever reads it; a year after the last change, a quiet
+            // line asks the owner to look it over.
+            ModelLabel { widgetId: "Profil/txtZuletztAktualisiert"; font.pixelSize: Theme.captionFontSize; Layout.fillWidth: true }
+            ModelLabel { widgetId: "Profil/txtPruefenHinweis"; font.pixelSize: Theme.captionFontSize; font.italic: true; Layout.fillWidth: true }
             Rectangle {
                 color: Theme.shade
                 radius: Theme.margin / 2

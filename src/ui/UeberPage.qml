@@ -2,7 +2,7 @@ import QtQuick
 import QtQuick.Controls.Basic
 import Kavelin.Bridge
 
-// About the app: name, version, maker, the web site and privacy links, and the licences.
+// About the app: name, version, maker, the web site and privacy links, the data backup, and the licences.
 PageFrame {
     id: page
 
@@ -55,6 +55,37 @@ PageFrame {
                 text: "Datenschutzrichtlinie im Web"
                 tint: Theme.ink
                 Accessible.description: page.privacyLabel ? page.privacyLabel.text : ""
+            }
+            Text {
+                width: parent.width
+                text: "Datensicherung"
+                color: Theme.red
+                font.pixelSize: Theme.titleFontSize
+                font.bold: true
+                wrapMode: Text.Wrap
+                Accessible.role: Accessible.Heading
+                Accessible.name: text
+            }
+            ModelLabel {
+                width: parent.width
+                widgetId: "Ueber/txtSicherungDatei"
+                font.pixelSize: Theme.captionFontSize
+            }
+            ModelButton {
+                width: parent.width
+                widgetId: "Ueber/btnSichern"
+                text: "Daten sichern"
+            }
+            ModelButton {
+                width: parent.width
+                widgetId: "Ueber/btnEinspielen"
+                text: "Sicherung einspielen"
+                tint: Theme.ink
+            }
+            ModelLabel {
+                width: parent.width
+                widgetId: "Ueber/txtSicherungErgebnis"
+                visible: text !== ""
             }
             ModelLabel {
                 width: parent.width

@@ -1,5 +1,7 @@
 #include "apps/kavelin-sim/SimOptions.h"
 
+#include "storage/StoredDate.h"
+
 #include <array>
 
 namespace {
@@ -18,17 +20,56 @@ constexpr std::array<Flag, 4> flags{{
 
 struct ValueOption {
     std::string_view name;
-    void (*set)(SimOptions&, std::string_view value);
+    // False when the value is not one the option takes.
+    bool (*set)(SimOptions&, std::string_view value);
 };
 
-constexpr std::array<ValueOption, 6> valueOptions{{
-    {"--data-dir", [](SimOptions& options, std::string_view value) { options.dataDirectory = value; }},
-    {"--script", [](SimOptions& options, std::string_view value) { options.script = value; }},
-    {"--content", [](SimOptions& options, std::string_view value) { options.content = value; }},
+constexpr std::array<ValueOption, 9> valueOptions{{
+    {"--data-dir",
+     [](SimOptions& options, std::string_view value) {
+         options.dataDirectory = value;
+         return true;
+     }},
+    {"--script",
+     [](SimOptions& options, std::string_view value) {
+         options.script = value;
+         return true;
+     }},
+    {"--content",
+     [](SimOptions& options, std::string_view value) {
+         options.content = value;
+         return true;
+     }},
     {"--os-description",
-     [](SimOptions& options, std::string_view value) { options.osDescription = std::string(value); }},
-    {"--export-card", [](SimOptions& options, std::string_view value) { options.exportCard = value; }},
-    {"--lang", [](SimOptions& options, std::string_view value) { options.lang = std::string(value); }},
+     [](SimOptions& options, std::string_view value) {
+         options.osDescription = std::string(value);
+         return true;
+     }},
+    {"--export-backup",
+     [](SimOptions& options, std::string_view value) {
+         options.exportBackup = value;
+         return true;
+     }},
+    {"--import-backup",
+     [](SimOptions& options, std::string_view value) {
+         options.importBackup = value;
+         return true;
+     }},
+    {"--today",
+     [](SimOptions& options, std::string_view value) {
+         options.today = StoredDateFromText(value);
+         return options.today.has_value();
+     }},
+    {"--export-card",
+     [](SimOptions& options, std::string_view value) {
+         options.exportCard = value;
+         return true;
+     }},
+    {"--lang",
+     [](SimOptions& options, std::string_view value) {
+         options.lang = std::string(value);
+         return true;
+     }},
 }};
 
 template <typename Option, std::size_t Size>
@@ -43,7 +84,9 @@ const Option* Find(const std::array<Option, Size>& options, std::string_view nam
 
 const std::string_view SimUsage =
     "usage: kavelin-sim [--data-dir DIR] [--offline] [--content DIR] [--os-description TEXT] "
-    "[--terms-accepted] [--list-ids | --script FILE | --print-lists | --export-card FILE [--lang de|en]]\n"
+    "[--terms-accepted] [--today YYYY-MM-DD]\n"
+    "       [--list-ids | --script FILE | --print-lists | --export-card FILE [--lang de|en]\n"
+    "        | --export-backup FILE | --import-backup FILE]\n"
     "  --data-dir DIR     keep the store and the files in DIR (a new folder is a first start)\n"
     "  --offline          start without network\n"
     "  --content DIR      answer the app's requests with the content server's handler over DIR\n"
@@ -51,10 +94,13 @@ const std::string_view SimUsage =
     "  --terms-accepted   start as if the terms of use had been accepted before\n"
     "  --list-ids         print every widget id with its kind and exit\n"
     "  --script FILE      run a scenario script; exit code 1 when it fails\n"
+    "  --today YYYY-MM-DD the virtual calendar's first day\n"
     "  --print-lists      print the stored lists after start-up\n"
     "  --export-card FILE make the emergency card of DIR's stored data and print its text (no PDF: the\n"
     "                     window app kavelin writes the PDF) and exit\n"
-    "  --lang de|en       the card's language (default de)\n";
+    "  --lang de|en       the card's language (default de)\n"
+    "  --export-backup FILE  write every piece of user data of the data folder to FILE\n"
+    "  --import-backup FILE  replace the user data of the data folder by FILE's, or change nothing\n";
 
 std::variant<SimOptions, SimOptionsError> ParseSimOptions(std::span<const std::string_view> arguments) {
     SimOptions options;
@@ -65,7 +111,9 @@ std::variant<SimOptions, SimOptionsError> ParseSimOptions(std::span<const std::s
         } else if (const auto* option = Find(valueOptions, argument)) {
             if (i + 1 == arguments.size())
                 return SimOptionsError{std::string(argument) + " needs a value"};
-            option->set(options, arguments[++i]);
+            const auto value = arguments[++i];
+            if (!option->set(options, value))
+                return SimOptionsError{std::string(argument) + " does not take " + std::string(value)};
         } else {
             return SimOptionsError{"unknown option " + std::string(argument)};
         }

@@ -2,6 +2,7 @@
 
 #include "profile/ProfilSprache.h"
 
+#include <chrono>
 #include <filesystem>
 #include <optional>
 #include <span>
@@ -15,6 +16,11 @@ struct SimOptions {
     std::optional<std::filesystem::path> script;
     std::optional<std::filesystem::path> content;
     std::optional<std::string> osDescription;
+    // Without a window or a scenario: the one backup job on the data folder.
+    std::optional<std::filesystem::path> exportBackup;
+    std::optional<std::filesystem::path> importBackup;
+    // The first day of the virtual calendar, as YYYY-MM-DD.
+    std::optional<std::chrono::year_month_day> today;
     bool offline = false;
     bool termsAccepted = false;
     bool listIds = false;
@@ -31,6 +37,7 @@ struct SimOptionsError {
 
 // The options from the arguments after the program's name; an unknown option or one whose value is
 // missing is an error.
+// A value that is not valid for its option is an error too.
 std::variant<SimOptions, SimOptionsError> ParseSimOptions(std::span<const std::string_view> arguments);
 
 // The usage text, shown with an error.

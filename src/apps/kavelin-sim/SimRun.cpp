@@ -10,6 +10,7 @@
 #include "profile/Notfallkarte.h"
 #include "screen/MainScreen.h"
 #include "settings/Settings.h"
+#include "storage/BackupFile.h"
 #include "storage/StorageController.h"
 #include "storage/StoredKeys.h"
 
@@ -47,7 +48,10 @@ int RunSimulation(const SimOptions& options, const std::filesystem::path& dataFo
     SimPlatform platform(dataFolder / "data");
     if (options.offline)
         platform.reachability.Set(Reachability::NotReachable);
-    const auto settings = LoadAppSettings(dataFolder, platform.log);
+    if (options.today)
+        platform.calendar.SetFirstDay(*options.today);
+    auto settings = LoadAppSettings(dataFolder, platform.log);
+    settings.backupFile = dataFolder / "Kavelin-Sicherung.txt";
     platform.http.SetTimeout(settings.requestTimeoutSeconds);
     platform.http.SetDeadline(settings.requestDeadlineSeconds);
     platform.http.SetMaxResponseBytes(settings.maxResponseBytes);
@@ -62,7 +66,15 @@ int RunSimulation(const SimOptions& options, const std::filesystem::path& dataFo
     }
 
     SqliteKeyValueStore store((dataFolder / "kavelin.sqlite").string(), platform.log);
-    StorageController::Configure(store, platform.dataDirectory, settings);
+    StorageController::Configure(store, platform.dataDirectory, settings, &platform.calendar);
+    if (options.exportBackup || options.importBackup) {
+        const auto fault = options.exportBackup ? BackupFile::Export(*options.exportBackup)
+                                                : BackupFile::Import(*options.importBackup);
+        StorageController::Reset();
+        if (fault)
+            errors << "kavelin-sim: " << *fault << "\n";
+        return fault ? 1 : 0;
+    }
     if (options.termsAccepted) {
         store.SetInt(StoredKeys::Nutzungsbedingungen, 1);
         store.Flush();

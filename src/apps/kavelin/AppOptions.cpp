@@ -52,7 +52,11 @@ std::optional<AppOptions> ParseAppOptions(int argc, const char* const* argv) {
             if (!lang)
                 return std::nullopt;
             options.lang = *lang;
-        } else if (arguments[i] == "--measure-startup")
+        } else if (arguments[i] == "--export-backup" && hasValue)
+            options.exportBackup = std::string(arguments[++i]);
+        else if (arguments[i] == "--import-backup" && hasValue)
+            options.importBackup = std::string(arguments[++i]);
+        else if (arguments[i] == "--measure-startup")
             options.measureStartup = true;
         else
             return std::nullopt;

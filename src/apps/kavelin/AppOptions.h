@@ -24,19 +24,25 @@ struct AppOptions {
     // Writes the emergency card of the stored data to this PDF file, without a window, and exits.
     std::optional<std::string> exportCard;
     Sprache lang = Sprache::Deutsch;
+    // Without a window: the one backup job on the data folder.
+    std::optional<std::string> exportBackup;
+    std::optional<std::string> importBackup;
 };
 
 inline constexpr std::string_view AppUsage =
     "usage: kavelin [--data-dir DIR] [--server-url URL] [--script FILE] [--window-size WxH]\n"
     "               [--measure-startup]\n"
     "       kavelin --data-dir DIR --export-card FILE.pdf [--lang de|en]\n"
+    "       kavelin [--data-dir DIR] --export-backup FILE | --import-backup FILE\n"
     "  --data-dir DIR     keep the store and the files in DIR (default: the application data folder)\n"
     "  --server-url URL   the content server's base URL\n"
     "  --script FILE      drive the app from a scenario script; exit code 1 when it fails\n"
     "  --window-size WxH  open the window W pixels wide and H high (default 450x800), e.g. 360x800\n"
     "  --measure-startup  print the time and memory at the first frame and the idle processor time\n"
     "  --export-card FILE write the emergency card of DIR's data sheet as a PDF and exit\n"
-    "  --lang de|en       the card's language (default de)\n";
+    "  --lang de|en       the card's language (default de)\n"
+    "  --export-backup FILE  write every piece of user data to FILE, without a window\n"
+    "  --import-backup FILE  replace the user data by FILE's, or change nothing, without a window\n";
 
 // None when an option is unknown or lacks its value, or a window size is not two positive whole numbers.
 std::optional<WindowSize> ParseWindowSize(std::string_view text);

@@ -10,6 +10,7 @@
 #include "storage/StorageController.h"
 
 #include <QGuiApplication>
+#include <QStandardPaths>
 #include <QtQml/qqmlextensionplugin.h>
 #include <chrono>
 #include <iostream>
@@ -28,6 +29,12 @@ Settings SettingsOf(const AppOptions& options, const std::filesystem::path& data
     auto settings = LoadAppSettings(dataFolder, log);
     if (options.serverUrl)
         settings.contentServerBaseUrl = *options.serverUrl;
+    // A fixed name in the user's Documents folder, shown on the about panel; a script run keeps it in
+    // its data folder.
+    const auto documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation).toStdString();
+    const bool inDocuments = !options.script && !documents.empty();
+    settings.backupFile =
+        (inDocuments ? std::filesystem::path(documents) : dataFolder) / "Kavelin-Sicherung.txt";
     return settings;
 }
 
@@ -68,7 +75,7 @@ WindowApp::WindowApp(const AppOptions& options, const std::filesystem::path& dat
                 cardPrinter_} {
     // Sent once the first frame is on the screen: setting up TLS would delay it noticeably.
     http_.Hold(std::chrono::seconds(1));
-    StorageController::Configure(store_, dataDirectory_, settings_);
+    StorageController::Configure(store_, dataDirectory_, settings_, &calendar_);
     screen_ = BuildMainScreen(platform_, settings_);
     screen_->Root().SetSize(CanvasForWindow(static_cast<float>(options.windowSize.width),
                                             static_cast<float>(options.windowSize.height)));

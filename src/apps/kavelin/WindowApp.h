@@ -6,6 +6,7 @@
 #include "platform/TimerService.h"
 #include "platform/files/FolderDataDirectory.h"
 #include "platform/qt/QtAppLifecycle.h"
+#include "platform/qt/QtCalendar.h"
 #include "platform/qt/QtCardPrinter.h"
 #include "platform/qt/QtFrameClock.h"
 #include "platform/qt/QtFrameDriver.h"
@@ -75,6 +76,7 @@ private:
     QtInput input_;
     QtFrameClock frameClock_;
     QtCardPrinter cardPrinter_;
+    QtCalendar calendar_;
     // A script's dump shows what the app logged, opened and requested; without a script nothing is kept.
     PlatformRecorders recorders_;
     Platform platform_;

@@ -1,9 +1,11 @@
 // kavelin: the app in its Qt Quick window on the real platform and the SQLite store, or driven from
 // a scenario script (also offscreen).
 #include "AppOptions.h"
+#include "BackupJob.h"
 #include "CardExport.h"
 #include "WindowApp.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QStandardPaths>
 #include <cstdlib>
@@ -34,6 +36,12 @@ int main(int argc, char** argv) {
         QGuiApplication::setApplicationName("kavelin");
         QGuiApplication::setOrganizationName("Kavelin");
         return ExportCard(*options, DataFolder(*options), std::cerr);
+    }
+    if (options->exportBackup || options->importBackup) {
+        QCoreApplication application(argc, argv);
+        QCoreApplication::setApplicationName("kavelin");
+        QCoreApplication::setOrganizationName("Kavelin");
+        return RunBackupJob(*options, DataFolder(*options), std::cerr);
     }
 #if defined(Q_OS_LINUX) && !defined(Q_OS_ANDROID)
     if (const auto message = MissingDisplayMessage([](const char* name) -> std::optional<std::string> {

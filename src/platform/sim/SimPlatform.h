@@ -4,6 +4,7 @@
 #include "platform/TimerService.h"
 #include "platform/files/FolderDataDirectory.h"
 #include "platform/sim/SimAppLifecycle.h"
+#include "platform/sim/SimCalendar.h"
 #include "platform/sim/SimCardPrinter.h"
 #include "platform/sim/SimHttpClient.h"
 #include "platform/sim/SimInput.h"
@@ -45,4 +46,6 @@ struct SimPlatform {
     SimRandom random;
     SimInput input;
     SimCardPrinter cardPrinter;
+    // Not in the controllers' view: the store dates the data sheet's changes by it.
+    SimCalendar calendar{clock};
 };

@@ -31,6 +31,17 @@ TEST(SimOptions, EveryOptionSetsItsField) {
     EXPECT_EQ(options.lang, "en");
 }
 
+TEST(SimOptions, TheBackupJobsAndTheCalendarsFirstDay) {
+    const auto parsed =
+        Parse({"--export-backup", "out.txt", "--import-backup", "in.txt", "--today", "2027-03-05"});
+    ASSERT_TRUE(std::holds_alternative<SimOptions>(parsed)) << std::get<SimOptionsError>(parsed).message;
+    const auto& options = std::get<SimOptions>(parsed);
+    EXPECT_EQ(options.exportBackup, "out.txt");
+    EXPECT_EQ(options.importBackup, "in.txt");
+    EXPECT_EQ(options.today, (std::chrono::year_month_day{std::chrono::year(2027), std::chrono::March,
+                                                          std::chrono::day(5)}));
+}
+
 TEST(SimOptions, NoArgumentsIsAFirstStartInATemporaryFolderOnline) {
     const auto parsed = Parse({});
     ASSERT_TRUE(std::holds_alternative<SimOptions>(parsed));
@@ -58,6 +69,9 @@ TEST(SimOptions, MistakesAreNamed) {
         {{"--os-description"}, "--os-description needs a value"},
         {{"--export-card"}, "--export-card needs a value"},
         {{"--export-card", "karte.pdf", "--lang", "fr"}, "--lang takes de or en, not fr"},
+        {{"--export-backup"}, "--export-backup needs a value"},
+        {{"--today", "2026-02-30"}, "--today does not take 2026-02-30"},
+        {{"--today", "24.12.2026"}, "--today does not take 24.12.2026"},
         {{"--ofline"}, "unknown option --ofline"},
         {{"--offline", "walk.scenario"}, "unknown option walk.scenario"},
         {{"-offline"}, "unknown option -offline"},

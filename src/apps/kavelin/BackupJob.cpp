@@ -1,0 +1,26 @@
+#include "BackupJob.h"
+
+#include "platform/files/FolderDataDirectory.h"
+#include "platform/qt/QtLog.h"
+#include "platform/qt/QtTaskRunner.h"
+#include "platform/sqlite/SqliteKeyValueStore.h"
+#include "settings/Settings.h"
+#include "storage/BackupFile.h"
+#include "storage/StorageController.h"
+
+int RunBackupJob(const AppOptions& options, const std::filesystem::path& dataFolder, std::ostream& errors) {
+    QtLog log;
+    QtTaskRunner tasks;
+    std::error_code ignored;
+    std::filesystem::create_directories(dataFolder / "data", ignored);
+    FolderDataDirectory dataDirectory(tasks, dataFolder / "data");
+    const auto settings = LoadAppSettings(dataFolder, log);
+    SqliteKeyValueStore store((dataFolder / "kavelin.sqlite").string(), log);
+    StorageController::Configure(store, dataDirectory, settings);
+    const auto fault = options.exportBackup ? BackupFile::Export(*options.exportBackup)
+                                            : BackupFile::Import(*options.importBackup);
+    StorageController::Reset();
+    if (fault)
+        errors << "kavelin: " << *fault << "\n";
+    return fault ? 1 : 0;
+}

@@ -1,0 +1,58 @@
+#include "profile/SicherungController.h"
+
+#include "events/EventController.h"
+#include "storage/BackupFile.h"
+#include "storage/StorageController.h"
+
+namespace {
+
+void DestroyChildren(Node& content) {
+    while (auto* child = content.ChildAt(0))
+        content.DestroyChild(child);
+}
+
+} // namespace
+
+void SicherungController::BtnSichernClicked() {
+    isEinspielenAsked_ = false;
+    const auto fault = BackupFile::Export(backupFile_);
+    txtSicherungErgebnis->SetText(fault ? *fault : "Gesichert: " + Ablage());
+}
+
+std::string SicherungController::Ablage() const {
+    return backupFile_.filename().string() + " im Ordner " + backupFile_.parent_path().filename().string();
+}
+
+void SicherungController::BtnEinspielenClicked() {
+    if (!isEinspielenAsked_) {
+        const auto fault = BackupFile::Check(backupFile_);
+        isEinspielenAsked_ = !fault;
+        txtSicherungErgebnis->SetText(
+            fault
+                ? *fault
+                : "Die Sicherung ersetzt alle Kontakte und das Datenblatt. Zum Einspielen nochmals tippen.");
+        return;
+    }
+    isEinspielenAsked_ = false;
+    const auto regionBefore = StorageController::LoadRegion();
+    if (const auto fault = BackupFile::Import(backupFile_)) {
+        txtSicherungErgebnis->SetText(*fault);
+        return;
+    }
+    txtSicherungErgebnis->SetText("Sicherung eingespielt: " + Ablage());
+    ShowRestoredData();
+    const auto regionAfter = StorageController::LoadRegion();
+    if ((regionBefore ? regionBefore->Id : "") != (regionAfter ? regionAfter->Id : ""))
+        EventController::FireRegionUpdated();
+}
+
+// As at start-up: both contact lists from the store, then the data sheet and its lists.
+void SicherungController::ShowRestoredData() {
+    DestroyChildren(*angehoerigeContent);
+    txtKeineAngehoerigen->SetActive(true);
+    DestroyChildren(*sonstigeContent);
+    txtKeineSonstigen->SetActive(true);
+    app->LoadAngehoerige();
+    app->LoadSonstige();
+    app->LoadProfil();
+}

@@ -1,0 +1,24 @@
+#include "profile/ZuletztAktualisiert.h"
+
+#include <cstdio>
+
+namespace ZuletztAktualisiert {
+
+std::string Text(std::optional<std::chrono::year_month_day> lastChange) {
+    if (!lastChange)
+        return "Zuletzt aktualisiert: noch nie";
+    char date[16];
+    std::snprintf(date, sizeof date, "%02u.%02u.%04d", static_cast<unsigned>(lastChange->day()),
+                  static_cast<unsigned>(lastChange->month()), static_cast<int>(lastChange->year()));
+    return std::string("Zuletzt aktualisiert: ") + date;
+}
+
+bool IsPruefenDue(std::optional<std::chrono::year_month_day> lastChange,
+                  std::optional<std::chrono::year_month_day> today) {
+    if (!lastChange || !today)
+        return false;
+    // Compared field by field, a day the month lacks (29 February) lies before the next month's first.
+    return *today >= *lastChange + std::chrono::months(12);
+}
+
+} // namespace ZuletztAktualisiert

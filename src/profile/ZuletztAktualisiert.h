@@ -1,0 +1,23 @@
+#pragma once
+
+#include <chrono>
+#include <optional>
+#include <string>
+#include <string_view>
+
+// "Zuletzt aktualisiert" on the profile view: the day of the last change of the data sheet, and the
+// quiet reminder to look the data over when that is a year ago.
+namespace ZuletztAktualisiert {
+
+inline constexpr std::string_view PruefenHinweis =
+    "Ihre Daten wurden seit über einem Jahr nicht geändert. Bitte prüfen Sie, ob alles noch stimmt.";
+
+// "Zuletzt aktualisiert: 24.12.2026", or "… noch nie" before the first change.
+std::string Text(std::optional<std::chrono::year_month_day> lastChange);
+
+// True once twelve months have passed since the last change (a change on 29 February is due on
+// 1 March of the next year). Never without a last change or without today's date.
+bool IsPruefenDue(std::optional<std::chrono::year_month_day> lastChange,
+                  std::optional<std::chrono::year_month_day> today);
+
+} // namespace ZuletztAktualisiert

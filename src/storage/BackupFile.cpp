@@ -1,0 +1,69 @@
+#include "storage/BackupFile.h"
+
+#include "storage/Backup.h"
+#include "storage/StorageController.h"
+
+#include <fstream>
+#include <iterator>
+#include <system_error>
+
+namespace BackupFile {
+
+std::optional<std::string> Export(const std::filesystem::path& path) {
+    const auto text = StorageController::ExportBackup();
+    auto partial = path;
+    partial += ".part";
+    {
+        std::ofstream file(partial, std::ios::binary | std::ios::trunc);
+        file << text;
+        file.close();
+        if (!file) {
+            std::error_code ignored;
+            std::filesystem::remove(partial, ignored);
+            return "Die Sicherung konnte nicht geschrieben werden.";
+        }
+    }
+    std::error_code error;
+    std::filesystem::rename(partial, path, error);
+    if (error) {
+        std::filesystem::remove(partial, error);
+        return "Die Sicherung konnte nicht geschrieben werden.";
+    }
+    return std::nullopt;
+}
+
+namespace {
+
+// Reads the file into `text`; what stands in the way of reading it, or none.
+std::optional<std::string> ReadText(const std::filesystem::path& path, std::string& text) {
+    std::error_code error;
+    const auto size = std::filesystem::file_size(path, error);
+    if (error)
+        return "Keine Sicherung gefunden.";
+    if (size > Backup::MaxBytes)
+        return Backup::TooLargeMessage();
+    std::ifstream file(path, std::ios::binary);
+    text.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+    if (!file.is_open() || file.bad())
+        return "Die Sicherung konnte nicht gelesen werden.";
+    return std::nullopt;
+}
+
+template <typename Use> std::optional<std::string> WithText(const std::filesystem::path& path, Use use) {
+    std::string text;
+    if (auto fault = ReadText(path, text))
+        return fault;
+    return use(text);
+}
+
+} // namespace
+
+std::optional<std::string> Check(const std::filesystem::path& path) {
+    return WithText(path, StorageController::CheckBackup);
+}
+
+std::optional<std::string> Import(const std::filesystem::path& path) {
+    return WithText(path, StorageController::ImportBackup);
+}
+
+} // namespace BackupFile

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+// The backup as a file, for the runners' options and the app's controls. Each says what went wrong,
+// or none when it is done.
+namespace BackupFile {
+
+// Writes the backup beside `path` first and then moves it there, so a failed write leaves an older
+// backup under that name whole.
+std::optional<std::string> Export(const std::filesystem::path& path);
+// Reads and checks the file as Import would, and changes nothing.
+std::optional<std::string> Check(const std::filesystem::path& path);
+// Reads and imports the file; a file larger than a backup can be is not read at all.
+std::optional<std::string> Import(const std::filesystem::path& path);
+
+} // namespace BackupFile

@@ -1,0 +1,176 @@
+#include "ProfilScreenFixture.h"
+#include "platform/files/TemporaryFolder.h"
+#include "profile/ZuletztAktualisiert.h"
+#include "storage/ProfilFields.h"
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace std::chrono;
+
+constexpr year_month_day Date(int y, unsigned m, unsigned d) {
+    return {year(y), month(m), day(d)};
+}
+
+struct PruefenCase {
+    const char* name;
+    std::optional<year_month_day> lastChange;
+    year_month_day today;
+    bool isDue;
+};
+
+TEST(ZuletztAktualisiertTest, TheReminderIsDueTwelveMonthsAfterTheLastChange) {
+    const std::vector<PruefenCase> cases = {
+        {"never changed", std::nullopt, Date(2030, 1, 1), false},
+        {"same day", Date(2026, 3, 5), Date(2026, 3, 5), false},
+        {"a day short of a year", Date(2026, 3, 5), Date(2027, 3, 4), false},
+        {"a year to the day", Date(2026, 3, 5), Date(2027, 3, 5), true},
+        {"years later", Date(2026, 3, 5), Date(2029, 1, 1), true},
+        {"29 February, a year on", Date(2024, 2, 29), Date(2025, 2, 28), false},
+        {"29 February, next March", Date(2024, 2, 29), Date(2025, 3, 1), true},
+        {"a date from the future", Date(2030, 1, 1), Date(2026, 1, 1), false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ZuletztAktualisiert::IsPruefenDue(c.lastChange, c.today), c.isDue) << c.name;
+    EXPECT_FALSE(ZuletztAktualisiert::IsPruefenDue(Date(2020, 1, 1), std::nullopt));
+    EXPECT_EQ(ZuletztAktualisiert::Text(Date(2026, 3, 5)), "Zuletzt aktualisiert: 05.03.2026");
+    EXPECT_EQ(ZuletztAktualisiert::Text(std::nullopt), "Zuletzt aktualisiert: noch nie");
+}
+
+// The profile view and the about panel's backup controls on the real main screen, with the simulated
+// calendar and a backup file in a folder of the test's own.
+class SicherungUndAktualisiertTest : public ProfilScreenFixture {
+protected:
+    static constexpr const char* AngehoerigeList = "Main/transformAngehoerigeContent";
+    static constexpr const char* SonstigeList = "Main/transformSonstigeContent";
+
+    SicherungUndAktualisiertTest() {
+        settings.backupFile = backupFolder.Path() / "Kavelin-Sicherung.txt";
+        StorageController::Configure(store, platform.dataDirectory, settings, &platform.calendar);
+    }
+
+    void OpenUeber() {
+        Tap("Main/btnMenu");
+        Tap("Main/btnUeber");
+    }
+    void SaveVorname(const std::string& vorname) {
+        OpenProfilBearbeiten();
+        Type("ProfilBearbeiten/txtVorname", vorname);
+        Tap("ProfilBearbeiten/btnSpeichern");
+    }
+    // Back to the main screen from whatever panel is in front.
+    void BackToMain() {
+        while (ShownPanels() != std::vector<std::string>{"Main"})
+            PressBack();
+    }
+    void FactoryReset() {
+        Tap("Main/btnMenu");
+        Tap("Main/btnWerkseinstellungen");
+        Tap("Werkseinstellungen/btnZuruecksetzen");
+    }
+
+    TemporaryFolder backupFolder{"kavelin-backup-test-"};
+};
+
+TEST_F(SicherungUndAktualisiertTest, TheViewShowsTheDayOfTheLastChangeAndAsksForACheckAYearLater) {
+    platform.calendar.SetFirstDay(Date(2026, 3, 5));
+    Start();
+    OpenProfil();
+    EXPECT_EQ(Text("Profil/txtZuletztAktualisiert"), "Zuletzt aktualisiert: noch nie");
+    EXPECT_FALSE(IsActive("Profil/txtPruefenHinweis"));
+
+    SaveVorname("Anna");
+    EXPECT_EQ(Text("Profil/txtZuletztAktualisiert"), "Zuletzt aktualisiert: 05.03.2026");
+    BackToMain();
+
+    // The calendar moves on with the virtual clock: two days later the date stays, a year later
+    // opening the view shows the reminder; the next change takes it away.
+    platform.clock.advance(2 * 86400.0);
+    OpenProfil();
+    EXPECT_EQ(Text("Profil/txtZuletztAktualisiert"), "Zuletzt aktualisiert: 05.03.2026");
+    EXPECT_FALSE(IsActive("Profil/txtPruefenHinweis"));
+    BackToMain();
+    platform.calendar.SetFirstDay(Date(2027, 3, 3));
+    OpenProfil();
+    EXPECT_TRUE(IsActive("Profil/txtPruefenHinweis"));
+    EXPECT_EQ(Text("Profil/txtPruefenHinweis"), ZuletztAktualisiert::PruefenHinweis);
+
+    Tap("Profil/btnBearbeiten");
+    Tap("ProfilBearbeiten/btnSpeichern");
+    EXPECT_EQ(Text("Profil/txtZuletztAktualisiert"), "Zuletzt aktualisiert: 05.03.2027");
+    EXPECT_FALSE(IsActive("Profil/txtPruefenHinweis"));
+}
+
+TEST_F(SicherungUndAktualisiertTest, AStoredDayAYearOldShowsTheReminderAtStart) {
+    store.SetString(StoredKeys::ZuletztAktualisiert, "2025-01-01");
+    store.Flush();
+    Start();
+    EXPECT_TRUE(IsActive("Profil/txtPruefenHinweis"));
+    EXPECT_EQ(Text("Profil/txtZuletztAktualisiert"), "Zuletzt aktualisiert: 01.01.2025");
+}
+
+TEST_F(SicherungUndAktualisiertTest, ABackupRestoredAfterAFactoryResetShowsOnEveryScreenWithoutARestart) {
+    store.SetInt(StoredKeys::IsFirstStart, 1);
+    StorageController::SetupFirstStartIfNeccessary();
+    const SonstigerKontakt hausarzt("Hausarzt", "0662 111", "");
+    ASSERT_TRUE(StorageController::Save(&hausarzt));
+    for (const auto* name : {"Papa", "Mama"}) {
+        const AngehoerigerKontakt angehoeriger(name, "0664 1");
+        ASSERT_TRUE(StorageController::Save(&angehoeriger));
+    }
+    ASSERT_TRUE(StorageController::SaveKrankheit({"Asthma", "2010", ""}));
+    Start();
+    SaveVorname("Anna");
+    BackToMain();
+    const auto before = store.Entries();
+
+    OpenUeber();
+    const auto ablage = "Kavelin-Sicherung.txt im Ordner " + backupFolder.Path().filename().string();
+    EXPECT_EQ(Text("Ueber/txtSicherungDatei"), "Sicherungsdatei: " + ablage);
+    Tap("Ueber/btnSichern");
+    EXPECT_EQ(Text("Ueber/txtSicherungErgebnis"), "Gesichert: " + ablage);
+    BackToMain();
+    FactoryReset();
+    ASSERT_TRUE(Labels(AngehoerigeList).empty());
+
+    OpenUeber();
+    Tap("Ueber/btnEinspielen");
+    // The first tap only checks and asks.
+    EXPECT_NE(Text("Ueber/txtSicherungErgebnis").find("nochmals tippen"), std::string::npos);
+    EXPECT_TRUE(Labels(AngehoerigeList).empty());
+    Tap("Ueber/btnEinspielen");
+    EXPECT_EQ(Text("Ueber/txtSicherungErgebnis"), "Sicherung eingespielt: " + ablage);
+
+    EXPECT_EQ(store.Entries(), before);
+    EXPECT_EQ(Labels(AngehoerigeList), (std::vector<std::string>{"Papa", "Mama"}));
+    EXPECT_FALSE(IsActive("Main/txtKeineAngehoerigen"));
+    EXPECT_EQ(Labels(SonstigeList).size(), 9u);
+    EXPECT_EQ(Labels(SonstigeList).back(), "Hausarzt");
+    EXPECT_EQ(Text("Profil/txtVorname"), "Anna");
+    EXPECT_EQ(Labels("Profil/transformKrankheitenContent"), std::vector<std::string>{"Asthma"});
+    EXPECT_EQ(Labels("ProfilBearbeiten/transformKrankheitenContent"), std::vector<std::string>{"Asthma"});
+}
+
+TEST_F(SicherungUndAktualisiertTest, ABadBackupFileIsNamedOnThePanelAndChangesNothing) {
+    const AngehoerigerKontakt mama("Mama", "1");
+    ASSERT_TRUE(StorageController::Save(&mama));
+    Start();
+    const auto before = store.Entries();
+    OpenUeber();
+    Tap("Ueber/btnEinspielen");
+    EXPECT_NE(Text("Ueber/txtSicherungErgebnis").find("Keine Sicherung gefunden"), std::string::npos);
+
+    std::ofstream(settings.backupFile) << "Kavelin-Sicherung;1\nAngehoeriger;Oma;1\n";
+    Tap("Ueber/btnEinspielen");
+    EXPECT_NE(Text("Ueber/txtSicherungErgebnis").find("unvollständig"), std::string::npos);
+    Tap("Ueber/btnEinspielen");
+    EXPECT_EQ(store.Entries(), before);
+    EXPECT_EQ(Labels(AngehoerigeList), std::vector<std::string>{"Mama"});
+}
+
+} // namespace
