@@ -10,6 +10,7 @@
 #include "platform/NetworkReachability.h"
 #include "platform/OperatingSystem.h"
 #include "platform/PictureCodec.h"
+#include "platform/PositionSource.h"
 #include "platform/RandomSource.h"
 #include "platform/TaskRunner.h"
 #include "platform/TimerService.h"
@@ -32,4 +33,5 @@ struct Platform {
     Log& log;
     Input& input;
     FrameClock& frameClock;
+    PositionSource& position;
 };

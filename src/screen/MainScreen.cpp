@@ -38,6 +38,7 @@ std::unique_ptr<Screen> BuildMainScreen(Platform& platform, const Settings& sett
     BuildWerkseinstellungen(context);
     BuildUeber(context);
     BuildProfil(context);
+    BuildStandort(context);
     BuildLayout(context);
     return screen;
 }

@@ -18,5 +18,7 @@ void BuildTutorial(ScreenContext& context);
 void BuildWerkseinstellungen(ScreenContext& context);
 void BuildUeber(ScreenContext& context);
 void BuildProfil(ScreenContext& context);
+// After the call panels' own builders: the position card goes below their content.
+void BuildStandort(ScreenContext& context);
 // Last: it takes the layout rectangles the areas made and makes the ones they did not.
 void BuildLayout(ScreenContext& context);

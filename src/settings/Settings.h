@@ -46,6 +46,10 @@ struct Settings {
     // The maker's entry in the built-in advertiser list. The number lies in a range reserved for fiction.
     std::string makerTelefonnummer = "00442079460000";
     std::string makerWebseite = "https://www.kavelin.example";
+
+    // An NMEA log that the window app replays in place of the device's positioning, for tests and
+    // demonstrations; a relative path lies in the data folder. Empty: the device's own positioning.
+    std::string positionNmeaLog;
 };
 
 // Reads "key = value" lines ("#" starts a comment) over the defaults. Unknown keys and malformed

@@ -30,6 +30,12 @@ Settings SettingsOf(const AppOptions& options, const std::filesystem::path& data
     return settings;
 }
 
+QString NmeaLogOf(const Settings& settings, const std::filesystem::path& dataFolder) {
+    if (settings.positionNmeaLog.empty())
+        return {};
+    return QString::fromStdString((dataFolder / settings.positionNmeaLog).string());
+}
+
 std::filesystem::path MadeFolder(std::filesystem::path folder) {
     std::error_code ignored;
     std::filesystem::create_directories(folder, ignored);
@@ -45,6 +51,7 @@ WindowApp::WindowApp(const AppOptions& options, const std::filesystem::path& dat
     , http_(settings_.requestTimeoutSeconds, settings_.maxResponseBytes, settings_.requestDeadlineSeconds)
     , dataDirectory_(tasks_, MadeFolder(dataFolder / "data"))
     , store_((dataFolder / "kavelin.sqlite").string(), log_)
+    , position_(NmeaLogOf(settings_, dataFolder), log_)
     , recorders_{RecordingLog(log_), RecordingUrlOpener(urlOpener_), RecordingAppLifecycle(lifecycle_),
                  RecordingNetwork(http_, reachability_, tasks_)}
     , platform_{store_,
@@ -60,7 +67,8 @@ WindowApp::WindowApp(const AppOptions& options, const std::filesystem::path& dat
                 random_,
                 Recorded<Log>(options, recorders_.log, log_),
                 input_,
-                frameClock_} {
+                frameClock_,
+                position_} {
     // Sent once the first frame is on the screen: setting up TLS would delay it noticeably.
     http_.Hold(std::chrono::seconds(1));
     StorageController::Configure(store_, dataDirectory_, settings_);

@@ -13,6 +13,7 @@
 #include "platform/qt/QtLog.h"
 #include "platform/qt/QtOperatingSystem.h"
 #include "platform/qt/QtPictureCodec.h"
+#include "platform/qt/QtPositionSource.h"
 #include "platform/qt/QtRandom.h"
 #include "platform/qt/QtReachability.h"
 #include "platform/qt/QtTaskRunner.h"
@@ -73,6 +74,7 @@ private:
     QtRandom random_;
     QtInput input_;
     QtFrameClock frameClock_;
+    QtPositionSource position_;
     // A script's dump shows what the app logged, opened and requested; without a script nothing is kept.
     PlatformRecorders recorders_;
     Platform platform_;

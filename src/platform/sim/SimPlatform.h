@@ -9,6 +9,7 @@
 #include "platform/sim/SimLog.h"
 #include "platform/sim/SimOperatingSystem.h"
 #include "platform/sim/SimPictureCodec.h"
+#include "platform/sim/SimPositionSource.h"
 #include "platform/sim/SimRandom.h"
 #include "platform/sim/SimReachability.h"
 #include "platform/sim/SimUrlOpener.h"
@@ -26,8 +27,8 @@ struct SimPlatform {
     SimPlatform(const SimPlatform&) = delete;
     // The view the controllers get, with the store the runner chose.
     Platform Bind(KeyValueStore& store) {
-        return {store,    http,      clock,     timers, dataDirectory, reachability, operatingSystem,
-                pictures, urlOpener, lifecycle, random, log,           input,        clock};
+        return {store,     http,      clock,  timers, dataDirectory, reachability, operatingSystem, pictures,
+                urlOpener, lifecycle, random, log,    input,         clock,        position};
     }
     SimPlatform& operator=(const SimPlatform&) = delete;
 
@@ -43,4 +44,5 @@ struct SimPlatform {
     SimPictureCodec pictures;
     SimRandom random;
     SimInput input;
+    SimPositionSource position{clock};
 };
