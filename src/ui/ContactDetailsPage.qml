@@ -33,6 +33,7 @@ PageFrame {
             horizontalAlignment: Text.AlignHCenter
             Layout.fillWidth: true
         }
+        StandortCard { panel: page.panel; Layout.fillWidth: true }
         Item { Layout.fillHeight: true }
         ModelButton {
             id: call

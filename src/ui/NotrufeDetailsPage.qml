@@ -22,6 +22,7 @@ PageFrame {
             horizontalAlignment: Text.AlignHCenter
             Layout.fillWidth: true
         }
+        StandortCard { panel: "NotrufeDetails"; Layout.fillWidth: true }
         Item { Layout.fillHeight: true }
         ModelButton {
             widgetId: "NotrufeDetails/btnAnrufen"
@@ -29,6 +30,7 @@ PageFrame {
             tint: Theme.callGreen
             Layout.fillWidth: true
         }
+        LeitstelleFragen { Layout.fillWidth: true }
         ModelButton {
             widgetId: "NotrufeDetails/btnSchliessen"
             text: "Schließen"

@@ -8,8 +8,8 @@
 
 namespace {
 
-// A new fix every few seconds is plenty for reading it aloud, and spares the battery.
-constexpr int updateIntervalMs = 5000;
+// Only while a call panel is shown: a fix a second keeps the card current for the call.
+constexpr int updateIntervalMs = 1000;
 // What an NMEA receiver's dilution of precision is multiplied with to give metres; a typical figure
 // for a phone's receiver.
 constexpr double nmeaRangeErrorMetres = 5;
