@@ -51,9 +51,9 @@ WindowApp::WindowApp(const AppOptions& options, const std::filesystem::path& dat
     , http_(settings_.requestTimeoutSeconds, settings_.maxResponseBytes, settings_.requestDeadlineSeconds)
     , dataDirectory_(tasks_, MadeFolder(dataFolder / "data"))
     , store_((dataFolder / "kavelin.sqlite").string(), log_)
-    , position_(NmeaLogOf(settings_, dataFolder), log_)
     , recorders_{RecordingLog(log_), RecordingUrlOpener(urlOpener_), RecordingAppLifecycle(lifecycle_),
                  RecordingNetwork(http_, reachability_, tasks_)}
+    , position_(NmeaLogOf(settings_, dataFolder), Recorded<Log>(options, recorders_.log, log_))
     , platform_{store_,
                 Recorded<HttpClient>(options, recorders_.network, http_),
                 tasks_,

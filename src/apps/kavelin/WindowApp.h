@@ -74,9 +74,9 @@ private:
     QtRandom random_;
     QtInput input_;
     QtFrameClock frameClock_;
-    QtPositionSource position_;
     // A script's dump shows what the app logged, opened and requested; without a script nothing is kept.
     PlatformRecorders recorders_;
+    QtPositionSource position_;
     Platform platform_;
     std::unique_ptr<Screen> screen_;
     // A frame runs only when input came; the driver listens to the input by itself.

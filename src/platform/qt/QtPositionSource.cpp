@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QFile>
+#include <QMetaEnum>
 #include <QNmeaPositionInfoSource>
 #include <algorithm>
 #include <cmath>
@@ -54,6 +55,7 @@ void QtPositionSource::MakeSource() {
             return;
         }
     }
+    log_.Info("Position: " + source_->sourceName().toStdString());
     source_->setUpdateInterval(updateIntervalMs);
     QObject::connect(source_.get(), &QGeoPositionInfoSource::positionUpdated, source_.get(),
                      [this](const QGeoPositionInfo& info) { Updated(info); });
@@ -101,13 +103,14 @@ void QtPositionSource::Updated(const QGeoPositionInfo& info) {
 }
 
 void QtPositionSource::Failed(QGeoPositionInfoSource::Error error) {
+    log_.Info(std::string("Position: ") +
+              QMetaEnum::fromType<QGeoPositionInfoSource::Error>().valueToKey(error));
     switch (error) {
     case QGeoPositionInfoSource::AccessError:
         Report(PositionStatus::NotAllowed);
         break;
     case QGeoPositionInfoSource::ClosedError:
     case QGeoPositionInfoSource::UnknownSourceError:
-        log_.Info("Position: the positioning backend is not available");
         Report(PositionStatus::SwitchedOff);
         break;
     case QGeoPositionInfoSource::UpdateTimeoutError:
