@@ -33,6 +33,8 @@ packages=(
     qml6-module-qtquick-window
     qml6-module-qtqml-workerscript
     libqt6svg6
+    qt6-positioning-dev
+    libqt6positioning6-plugins
 )
 
 missing=()

@@ -26,6 +26,8 @@ public:
     virtual void SetOnline(bool online) = 0;
     // False where the network cannot be programmed.
     virtual bool ProgramNetwork(const Scenario::Net& net) = 0;
+    // False where the device's position cannot be programmed.
+    virtual bool ProgramPosition(const Scenario::Position& position) = 0;
 
     // To the file, or to standard output for an empty name; false when the file could not be written.
     virtual bool WriteDump(const std::string& file) = 0;

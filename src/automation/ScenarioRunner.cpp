@@ -186,6 +186,12 @@ void ScenarioRunner::Execute(const Net& net) {
         throw CommandFailed{"net " + net.path + ": this runner cannot program the network"};
 }
 
+void ScenarioRunner::Execute(const Position& position) {
+    // A position that is not set would let a scenario pass without testing it.
+    if (!host_.ProgramPosition(position))
+        throw CommandFailed{"position: this runner cannot program the device's position"};
+}
+
 void ScenarioRunner::Execute(const Expect& expect) {
     const auto& widget = ExistingWidget(host_.GetScreen(), expect.id);
     const auto actual = PropertyOf(widget, expect.property);

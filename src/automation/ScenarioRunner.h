@@ -37,6 +37,7 @@ private:
     void Execute(const Scenario::Wait& wait);
     void Execute(const Scenario::SetOnline& setOnline);
     void Execute(const Scenario::Net& net);
+    void Execute(const Scenario::Position& position);
     void Execute(const Scenario::Expect& expect);
     void Execute(const Scenario::ExpectStore& expect);
     void Execute(const Scenario::Dump& dump);

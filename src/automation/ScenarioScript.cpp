@@ -153,6 +153,26 @@ Action ParseNet(LineReader& words) {
     return Net{std::move(path), Net::Fault::Status, status};
 }
 
+Action ParsePosition(LineReader& words) {
+    const auto first = words.Word("LAT, lost, denied or off");
+    if (first == "lost")
+        return Position{Position::Kind::Lost};
+    if (first == "denied")
+        return Position{Position::Kind::Denied};
+    if (first == "off")
+        return Position{Position::Kind::Off};
+    const auto latitude = NumberFrom<double>(first, "LAT");
+    const auto longitude = NumberFrom<double>(words.Word("LON"), "LON");
+    const auto accuracy = NumberFrom<double>(words.Word("ACCURACY"), "ACCURACY");
+    if (latitude < -90 || latitude > 90)
+        throw Malformed{"LAT must lie between -90 and 90"};
+    if (longitude < -180 || longitude > 180)
+        throw Malformed{"LON must lie between -180 and 180"};
+    if (accuracy < 0)
+        throw Malformed{"ACCURACY must not be negative"};
+    return Position{Position::Kind::Fix, latitude, longitude, accuracy};
+}
+
 Action ParseExpect(LineReader& words) {
     auto id = words.Word("ID");
     if (id == "store") {
@@ -192,6 +212,7 @@ const CommandSyntax commandSyntaxes[] = {
     {"offline", [](LineReader&) -> Action { return SetOnline{false}; }, true},
     {"online", [](LineReader&) -> Action { return SetOnline{true}; }, true},
     {"net", ParseNet, true},
+    {"position", ParsePosition, true},
     {"expect", ParseExpect, false},
     {"dump", ParseDump, true},
     {"screenshot", [](LineReader& words) -> Action { return Screenshot{words.Word("FILE")}; }, true},

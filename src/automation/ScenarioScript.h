@@ -53,6 +53,16 @@ struct Net {
     int status = 0; // with Status: 400 to 599
     bool operator==(const Net&) const = default;
 };
+// Where the simulated device is from now on: `position LAT LON ACCURACY` (a fix measured now, in
+// degrees and metres), `position lost`, `position denied` (the user refused access) or `position off`.
+struct Position {
+    enum class Kind { Fix, Lost, Denied, Off };
+    Kind kind;
+    double latitude = 0;
+    double longitude = 0;
+    double accuracyMetres = 0;
+    bool operator==(const Position&) const = default;
+};
 struct Expect {
     std::string id;
     std::string property;
@@ -77,7 +87,7 @@ struct Quit {
     bool operator==(const Quit&) const = default;
 };
 
-using Action = std::variant<Tap, Type, SetToggle, Select, Back, Swipe, Wait, SetOnline, Net, Expect,
+using Action = std::variant<Tap, Type, SetToggle, Select, Back, Swipe, Wait, SetOnline, Net, Position, Expect,
                             ExpectStore, Dump, Screenshot, Quit>;
 } // namespace Scenario
 

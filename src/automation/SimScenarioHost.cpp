@@ -46,6 +46,25 @@ bool SimScenarioHost::ProgramNetwork(const Scenario::Net& net) {
     return true;
 }
 
+bool SimScenarioHost::ProgramPosition(const Scenario::Position& position) {
+    auto& source = platform_.position;
+    switch (position.kind) {
+    case Scenario::Position::Kind::Fix:
+        source.SetFix(position.latitude, position.longitude, position.accuracyMetres);
+        break;
+    case Scenario::Position::Kind::Lost:
+        source.LoseFix();
+        break;
+    case Scenario::Position::Kind::Denied:
+        source.Deny();
+        break;
+    case Scenario::Position::Kind::Off:
+        source.SwitchOff();
+        break;
+    }
+    return true;
+}
+
 bool SimScenarioHost::WriteDump(const std::string& file) {
     return WriteStateDump(DumpSources::Of(screen_, store_, platform_), file, standardOutput_);
 }

@@ -27,6 +27,7 @@ public:
     void PressBack() override;
     void SetOnline(bool online) override;
     bool ProgramNetwork(const Scenario::Net& net) override;
+    bool ProgramPosition(const Scenario::Position& position) override;
 
     bool WriteDump(const std::string& file) override;
     // There is nothing drawn to take a picture of.

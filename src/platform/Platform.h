@@ -11,6 +11,7 @@
 #include "platform/NetworkReachability.h"
 #include "platform/OperatingSystem.h"
 #include "platform/PictureCodec.h"
+#include "platform/PositionSource.h"
 #include "platform/RandomSource.h"
 #include "platform/TaskRunner.h"
 #include "platform/TimerService.h"
@@ -34,4 +35,5 @@ struct Platform {
     Input& input;
     FrameClock& frameClock;
     CardPrinter& cardPrinter;
+    PositionSource& position;
 };

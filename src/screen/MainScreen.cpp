@@ -39,6 +39,7 @@ std::unique_ptr<Screen> BuildMainScreen(Platform& platform, const Settings& sett
     BuildUeber(context);
     BuildSicherung(context);
     BuildProfil(context);
+    BuildStandort(context);
     BuildLayout(context);
     return screen;
 }

@@ -20,5 +20,7 @@ void BuildUeber(ScreenContext& context);
 // After BuildUeber and the contact lists: the backup controls on the about panel.
 void BuildSicherung(ScreenContext& context);
 void BuildProfil(ScreenContext& context);
+// After the call panels' own builders: the position card goes below their content.
+void BuildStandort(ScreenContext& context);
 // Last: it takes the layout rectangles the areas made and makes the ones they did not.
 void BuildLayout(ScreenContext& context);

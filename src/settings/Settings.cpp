@@ -83,6 +83,7 @@ std::map<std::string, SettingField, std::less<>> SettingFields() {
         {"request_timeout_seconds", NumberField(&Settings::requestTimeoutSeconds)},
         {"request_deadline_seconds", NumberField(&Settings::requestDeadlineSeconds)},
         {"max_response_bytes", NumberField(&Settings::maxResponseBytes)},
+        {"position_nmea_log", TextField([](Settings& s) -> std::string& { return s.positionNmeaLog; })},
     };
     for (std::size_t i = 0; i < Settings{}.defaultSonstigeWebseiten.size(); ++i)
         fields.emplace("default_sonstige_webseite_" + std::to_string(i + 1),

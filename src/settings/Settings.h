@@ -50,6 +50,9 @@ struct Settings {
     // Where the about panel saves the backup and restores it from; the runner names a place the user
     // can reach (the window app: the Documents folder).
     std::filesystem::path backupFile = "Kavelin-Sicherung.txt";
+    // An NMEA log that the window app replays in place of the device's positioning, for tests and
+    // demonstrations; a relative path lies in the data folder. Empty: the device's own positioning.
+    std::string positionNmeaLog;
 };
 
 // Reads "key = value" lines ("#" starts a comment) over the defaults. Unknown keys and malformed

@@ -64,6 +64,7 @@ PageFrame {
             sizeScale: page.buttonScale
             Layout.fillWidth: true
         }
+        StandortCard { panel: page.panel; Layout.fillWidth: true }
         Item { Layout.fillHeight: !page.withPicture }
     }
 

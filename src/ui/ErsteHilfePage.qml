@@ -19,6 +19,7 @@ PageFrame {
             width: parent.width
             spacing: Theme.margin
 
+            StandortCard { panel: "ErsteHilfe"; width: steps.width }
             Repeater {
                 model: [
                     ["ErsteHilfe/txtSchritt1Titel", "ErsteHilfe/txtSchritt1Text", ""],

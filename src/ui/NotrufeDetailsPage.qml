@@ -35,6 +35,8 @@ PageFrame {
             font.bold: true
             Layout.fillWidth: true
         }
+        StandortCard { panel: "NotrufeDetails"; Layout.fillWidth: true }
+        LeitstelleFragen { Layout.fillWidth: true }
     }
     footer: ModelButton {
         widgetId: "NotrufeDetails/btnSchliessen"

@@ -36,6 +36,8 @@ public:
     void SetOnline(bool online) override { recorders_.network.SetOnline(online); }
     // Faults of single paths are the simulated network's; the real one answers as it does.
     bool ProgramNetwork(const Scenario::Net&) override { return false; }
+    // The real positioning answers as it does; a replayed log (the settings' position_nmea_log) scripts it.
+    bool ProgramPosition(const Scenario::Position&) override { return false; }
 
     bool WriteDump(const std::string& file) override;
     // False also when the picture is blank, which means the window drew nothing.

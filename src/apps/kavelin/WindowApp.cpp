@@ -38,6 +38,12 @@ Settings SettingsOf(const AppOptions& options, const std::filesystem::path& data
     return settings;
 }
 
+QString NmeaLogOf(const Settings& settings, const std::filesystem::path& dataFolder) {
+    if (settings.positionNmeaLog.empty())
+        return {};
+    return QString::fromStdString((dataFolder / settings.positionNmeaLog).string());
+}
+
 std::filesystem::path MadeFolder(std::filesystem::path folder) {
     std::error_code ignored;
     std::filesystem::create_directories(folder, ignored);
@@ -58,6 +64,7 @@ WindowApp::WindowApp(const AppOptions& options, const std::filesystem::path& dat
                                   : QtCardPrinter::DocumentsPath())
     , recorders_{RecordingLog(log_), RecordingUrlOpener(urlOpener_), RecordingAppLifecycle(lifecycle_),
                  RecordingNetwork(http_, reachability_, tasks_)}
+    , position_(NmeaLogOf(settings_, dataFolder), Recorded<Log>(options, recorders_.log, log_))
     , platform_{store_,
                 Recorded<HttpClient>(options, recorders_.network, http_),
                 tasks_,
@@ -72,7 +79,7 @@ WindowApp::WindowApp(const AppOptions& options, const std::filesystem::path& dat
                 Recorded<Log>(options, recorders_.log, log_),
                 input_,
                 frameClock_,
-                cardPrinter_} {
+                cardPrinter_, position_} {
     // Sent once the first frame is on the screen: setting up TLS would delay it noticeably.
     http_.Hold(std::chrono::seconds(1));
     StorageController::Configure(store_, dataDirectory_, settings_, &calendar_);

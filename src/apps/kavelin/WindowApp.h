@@ -15,6 +15,7 @@
 #include "platform/qt/QtLog.h"
 #include "platform/qt/QtOperatingSystem.h"
 #include "platform/qt/QtPictureCodec.h"
+#include "platform/qt/QtPositionSource.h"
 #include "platform/qt/QtRandom.h"
 #include "platform/qt/QtReachability.h"
 #include "platform/qt/QtTaskRunner.h"
@@ -79,6 +80,7 @@ private:
     QtCalendar calendar_;
     // A script's dump shows what the app logged, opened and requested; without a script nothing is kept.
     PlatformRecorders recorders_;
+    QtPositionSource position_;
     Platform platform_;
     std::unique_ptr<Screen> screen_;
     // A frame runs only when input came; the driver listens to the input by itself.

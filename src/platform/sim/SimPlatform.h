@@ -11,6 +11,7 @@
 #include "platform/sim/SimLog.h"
 #include "platform/sim/SimOperatingSystem.h"
 #include "platform/sim/SimPictureCodec.h"
+#include "platform/sim/SimPositionSource.h"
 #include "platform/sim/SimRandom.h"
 #include "platform/sim/SimReachability.h"
 #include "platform/sim/SimUrlOpener.h"
@@ -29,7 +30,7 @@ struct SimPlatform {
     // The view the controllers get, with the store the runner chose.
     Platform Bind(KeyValueStore& store) {
         return {store,     http,      clock,  timers, dataDirectory, reachability, operatingSystem, pictures,
-                urlOpener, lifecycle, random, log,    input,         clock,        cardPrinter};
+                urlOpener, lifecycle, random, log,    input,         clock,        cardPrinter, position};
     }
     SimPlatform& operator=(const SimPlatform&) = delete;
 
@@ -48,4 +49,5 @@ struct SimPlatform {
     SimCardPrinter cardPrinter;
     // Not in the controllers' view: the store dates the data sheet's changes by it.
     SimCalendar calendar{clock};
+    SimPositionSource position{clock};
 };
