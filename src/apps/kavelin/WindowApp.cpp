@@ -79,7 +79,8 @@ WindowApp::WindowApp(const AppOptions& options, const std::filesystem::path& dat
                 Recorded<Log>(options, recorders_.log, log_),
                 input_,
                 frameClock_,
-                cardPrinter_, position_} {
+                cardPrinter_,
+                position_} {
     // Sent once the first frame is on the screen: setting up TLS would delay it noticeably.
     http_.Hold(std::chrono::seconds(1));
     StorageController::Configure(store_, dataDirectory_, settings_, &calendar_);

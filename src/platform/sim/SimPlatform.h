@@ -30,7 +30,7 @@ struct SimPlatform {
     // The view the controllers get, with the store the runner chose.
     Platform Bind(KeyValueStore& store) {
         return {store,     http,      clock,  timers, dataDirectory, reachability, operatingSystem, pictures,
-                urlOpener, lifecycle, random, log,    input,         clock,        cardPrinter, position};
+                urlOpener, lifecycle, random, log,    input,         clock,        cardPrinter,     position};
     }
     SimPlatform& operator=(const SimPlatform&) = delete;
 
