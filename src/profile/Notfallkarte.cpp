@@ -1,5 +1,6 @@
 #include "profile/Notfallkarte.h"
 
+#include "profile/ZuletztAktualisiert.h"
 #include "storage/ProfilFields.h"
 #include "storage/StorageController.h"
 
@@ -46,7 +47,8 @@ void AppendText(std::string& text, const std::vector<CardLine>& lines) {
 
 CardDocument MakeNotfallkarte(const Profil& profil,
                               const std::optional<std::vector<AngehoerigerKontakt>>& angehoerige,
-                              Sprache sprache) {
+                              Sprache sprache,
+                              std::optional<std::chrono::year_month_day> zuletztAktualisiert) {
     const auto caption = [sprache](Beschriftung beschriftung) {
         return std::string(Caption(beschriftung, sprache));
     };
@@ -63,6 +65,9 @@ CardDocument MakeNotfallkarte(const Profil& profil,
         {caption(Beschriftung::Krankheiten), Bezeichnungen(profil.Krankheiten, sprache)},
         {caption(Beschriftung::Organspender), ChoiceValue(profil.IstOrganspender, sprache)},
     };
+    if (zuletztAktualisiert)
+        card.front.push_back({caption(Beschriftung::ZuletztAktualisiert),
+                              ZuletztAktualisiert::DateText(*zuletztAktualisiert)});
     if (angehoerige)
         for (const auto& person : *angehoerige)
             card.back.push_back({person.Name, person.Telefonnummer});
@@ -81,7 +86,8 @@ CardDocument MakeNotfallkarte(const Profil& profil,
 std::optional<std::string> ExportNotfallkarte(CardPrinter& printer, const std::string& path,
                                               Sprache sprache) {
     const auto profil = StorageController::LoadProfile();
-    const auto card = MakeNotfallkarte(profil, StorageController::LoadAngehoerige(), sprache);
+    const auto card = MakeNotfallkarte(profil, StorageController::LoadAngehoerige(), sprache,
+                                       StorageController::LoadZuletztAktualisiert());
     std::string error;
     if (!printer.Print(card, path, error))
         return error;

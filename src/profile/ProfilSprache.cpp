@@ -42,6 +42,7 @@ constexpr std::array<Wording, static_cast<std::size_t>(Beschriftung::Count)> Cap
     {Beschriftung::Notfallkarte, "NOTFALLKARTE", "EMERGENCY CARD"},
     {Beschriftung::NotfallkarteGespeichert, "Notfallkarte gespeichert:", "Emergency card saved:"},
     {Beschriftung::NotfallkarteFehler, "Notfallkarte nicht gespeichert:", "Emergency card not saved:"},
+    {Beschriftung::ZuletztAktualisiert, "Zuletzt aktualisiert", "Last updated"},
     {Beschriftung::Englisch, "English", "English"},
 }};
 

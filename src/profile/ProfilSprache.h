@@ -39,6 +39,7 @@ enum class Beschriftung {
     Notfallkarte,
     NotfallkarteGespeichert,
     NotfallkarteFehler,
+    ZuletztAktualisiert,
     Englisch,
     Count
 };

@@ -4,13 +4,17 @@
 
 namespace ZuletztAktualisiert {
 
+std::string DateText(std::chrono::year_month_day day) {
+    char date[16];
+    std::snprintf(date, sizeof date, "%02u.%02u.%04d", static_cast<unsigned>(day.day()),
+                  static_cast<unsigned>(day.month()), static_cast<int>(day.year()));
+    return date;
+}
+
 std::string Text(std::optional<std::chrono::year_month_day> lastChange) {
     if (!lastChange)
         return "Zuletzt aktualisiert: noch nie";
-    char date[16];
-    std::snprintf(date, sizeof date, "%02u.%02u.%04d", static_cast<unsigned>(lastChange->day()),
-                  static_cast<unsigned>(lastChange->month()), static_cast<int>(lastChange->year()));
-    return std::string("Zuletzt aktualisiert: ") + date;
+    return "Zuletzt aktualisiert: " + DateText(*lastChange);
 }
 
 bool IsPruefenDue(std::optional<std::chrono::year_month_day> lastChange,

@@ -12,6 +12,9 @@ namespace ZuletztAktualisiert {
 inline constexpr std::string_view PruefenHinweis =
     "Ihre Daten wurden seit über einem Jahr nicht geändert. Bitte prüfen Sie, ob alles noch stimmt.";
 
+// The day as the app writes dates: "24.12.2026".
+std::string DateText(std::chrono::year_month_day day);
+
 // "Zuletzt aktualisiert: 24.12.2026", or "… noch nie" before the first change.
 std::string Text(std::optional<std::chrono::year_month_day> lastChange);
 

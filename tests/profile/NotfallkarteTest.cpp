@@ -88,6 +88,18 @@ TEST(NotfallkarteTest, AnEmptySheetSaysNothingIsGivenRatherThanLeavingGaps) {
     EXPECT_EQ(card.front[2].value, "0");
 }
 
+TEST(NotfallkarteTest, TheDayOfTheLastChangeClosesTheFrontInEitherLanguage) {
+    using namespace std::chrono;
+    const year_month_day day{year(2026), month(12), std::chrono::day(24)};
+    for (const auto& [sprache, line] : {std::pair{Sprache::Deutsch, "Zuletzt aktualisiert: 24.12.2026"},
+                                        std::pair{Sprache::Englisch, "Last updated: 24.12.2026"}}) {
+        const auto card = MakeNotfallkarte(AnnasSheet(), std::nullopt, sprache, day);
+        EXPECT_EQ(card.front.back().caption + ": " + card.front.back().value, line);
+        EXPECT_NE(card.qrText.find(line), std::string::npos) << card.qrText;
+    }
+    EXPECT_EQ(MakeNotfallkarte(AnnasSheet(), std::nullopt, Sprache::Deutsch).front.size(), 7u);
+}
+
 TEST(NotfallkarteTest, TypedTextThatLooksLikeAChoiceStaysAsTyped) {
     auto profil = AnnasSheet();
     profil.Vorname = "ja";
