@@ -39,4 +39,24 @@ public:
 
     // Every entry, ordered by key: for state dumps and checks, not for the app's logic.
     virtual std::vector<std::pair<std::string, Value>> Entries() = 0;
+
+    // The reads between these two see one state of the store and share one transaction, where the
+    // store has them; a write between them belongs to the writes since the last Flush, as always.
+    virtual void BeginRead() {}
+    virtual void EndRead() {}
+};
+
+// Reads a list of values, or any group of reads, in one read transaction of the store.
+class ReadTogether {
+public:
+    explicit ReadTogether(KeyValueStore& store)
+        : store_(store) {
+        store_.BeginRead();
+    }
+    ReadTogether(const ReadTogether&) = delete;
+    ReadTogether& operator=(const ReadTogether&) = delete;
+    ~ReadTogether() { store_.EndRead(); }
+
+private:
+    KeyValueStore& store_;
 };

@@ -91,6 +91,7 @@ bool DeleteEntry(KeyValueStore& store, std::string_view listKey, std::string_vie
 }
 
 std::optional<std::vector<std::string>> LoadValues(KeyValueStore& store, std::string_view listKey) {
+    const ReadTogether read(store);
     const auto keyList = store.GetString(listKey);
     if (keyList.empty())
         return std::nullopt;

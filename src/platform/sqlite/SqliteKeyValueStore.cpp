@@ -152,6 +152,7 @@ void SqliteKeyValueStore::Close() {
     }
     sqlite3_close(db_);
     db_ = nullptr;
+    readTransaction_ = false;
 }
 
 sqlite3_stmt* SqliteKeyValueStore::Prepare(const char* sql) {
@@ -168,6 +169,8 @@ bool SqliteKeyValueStore::Execute(const char* sql) {
 bool SqliteKeyValueStore::BeginWrite() {
     if (unitFailure_)
         return false;
+    if (readTransaction_)
+        EndRead();
     if (db_ && !sqlite3_get_autocommit(db_))
         return true;
     // Space may have been freed or the file made writable since the last unit failed.
@@ -277,6 +280,8 @@ void SqliteKeyValueStore::DeleteAll() {
 }
 
 FlushResult SqliteKeyValueStore::Flush() {
+    // A write would have ended the read transaction: it holds nothing to commit.
+    EndRead();
     auto result = FlushResult::Committed;
     if (unitFailure_) {
         result = *unitFailure_;
@@ -292,6 +297,22 @@ FlushResult SqliteKeyValueStore::Flush() {
         Execute("ROLLBACK");
     notWritable_ = result;
     return result;
+}
+
+void SqliteKeyValueStore::BeginRead() {
+    // Inside a unit of writes the reads share its transaction already.
+    if (!db_ || !sqlite3_get_autocommit(db_))
+        return;
+    // Deferred: the first read takes the snapshot, and nothing is locked against other connections.
+    readTransaction_ = Execute("BEGIN DEFERRED");
+}
+
+void SqliteKeyValueStore::EndRead() {
+    if (!readTransaction_)
+        return;
+    readTransaction_ = false;
+    // It wrote nothing, so ending it cannot fail in a way that loses anything.
+    Execute("COMMIT");
 }
 
 std::vector<std::pair<std::string, KeyValueStore::Value>> SqliteKeyValueStore::Entries() {

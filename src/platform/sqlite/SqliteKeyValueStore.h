@@ -32,6 +32,8 @@ public:
     FlushResult Flush() override;
     std::string MovedAsideAs() const override { return movedAsideAs_; }
     std::vector<std::pair<std::string, Value>> Entries() override;
+    void BeginRead() override;
+    void EndRead() override;
 
     const std::string& Path() const { return path_; }
 
@@ -62,6 +64,8 @@ private:
     std::optional<FlushResult> notWritable_;
     // The failure of the current unit of writes; its later writes are left out and Flush undoes it.
     std::optional<FlushResult> unitFailure_;
+    // Whether the open transaction was begun for reads only: a write ends it and begins its own.
+    bool readTransaction_ = false;
     sqlite3* db_ = nullptr;
     sqlite3_stmt* select_ = nullptr;
     sqlite3_stmt* upsert_ = nullptr;

@@ -81,6 +81,40 @@ TEST_F(SqliteKeyValueStoreTest, ReadsSeeUnflushedWritesAndFlushMakesThemDurable)
     EXPECT_TRUE(log.Lines().empty());
 }
 
+// Reads grouped together see one state of the store, whatever another connection commits meanwhile;
+// a write among them ends the group and is committed by Flush like any other.
+TEST_F(SqliteKeyValueStoreTest, ReadsTogetherSeeOneStateAndAWriteAmongThemIsKept) {
+    auto store = OpenStore();
+    store->SetString("A_Keys", "Mama");
+    ASSERT_EQ(store->Flush(), FlushResult::Committed);
+    auto other = OpenStore();
+    {
+        const ReadTogether read(*store);
+        EXPECT_EQ(store->GetString("A_Keys"), "Mama");
+        other->SetString("A_Keys", "Mama,Papa");
+        ASSERT_EQ(other->Flush(), FlushResult::Committed);
+        EXPECT_EQ(store->GetString("A_Keys"), "Mama");
+
+        store->SetString("Papa", "Papa;0676");
+        EXPECT_EQ(store->GetString("A_Keys"), "Mama,Papa");
+        EXPECT_EQ(store->Flush(), FlushResult::Committed);
+    }
+    {
+        // A group opened inside a unit of writes reads that unit and leaves it open for its Flush.
+        store->SetString("Oma", "Oma;0650");
+        const ReadTogether read(*store);
+        EXPECT_EQ(store->GetString("Oma"), "Oma;0650");
+    }
+    EXPECT_FALSE(other->HasKey("Oma"));
+    EXPECT_EQ(store->Flush(), FlushResult::Committed);
+    store.reset();
+    store = OpenStore();
+    EXPECT_EQ(store->GetString("A_Keys"), "Mama,Papa");
+    EXPECT_EQ(store->GetString("Papa"), "Papa;0676");
+    EXPECT_EQ(store->GetString("Oma"), "Oma;0650");
+    EXPECT_TRUE(log.Lines().empty());
+}
+
 TEST_F(SqliteKeyValueStoreTest, DamagedFileIsMovedAsideAndStoreStartsEmpty) {
     {
         std::ofstream garbage(path, std::ios::binary);
