@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -29,6 +30,12 @@ public:
     // A key that holds the other kind reads as the default.
     virtual std::string GetString(std::string_view key, std::string_view defaultValue = "") = 0;
     virtual int GetInt(std::string_view key, int defaultValue = 0) = 0;
+    // The text under `key`, or none when the key is not stored; a key of the other kind reads as "".
+    virtual std::optional<std::string> FindString(std::string_view key) {
+        if (!HasKey(key))
+            return std::nullopt;
+        return GetString(key);
+    }
     virtual void SetString(std::string_view key, std::string_view value) = 0;
     virtual void SetInt(std::string_view key, int value) = 0;
     virtual void DeleteKey(std::string_view key) = 0;

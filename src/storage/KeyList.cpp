@@ -97,8 +97,8 @@ std::optional<std::vector<std::string>> LoadValues(KeyValueStore& store, std::st
         return std::nullopt;
     std::vector<std::string> values;
     for (const auto name : SplitNames(keyList)) {
-        if (store.HasKey(name))
-            values.push_back(store.GetString(name));
+        if (auto value = store.FindString(name))
+            values.push_back(std::move(*value));
     }
     return values;
 }

@@ -217,6 +217,11 @@ bool SqliteKeyValueStore::HoldsKind(std::string_view key, int kind) {
     return stored == kind;
 }
 
+std::string SqliteKeyValueStore::SelectedText() const {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(select_, 0));
+    return {text, static_cast<std::size_t>(sqlite3_column_bytes(select_, 0))};
+}
+
 bool SqliteKeyValueStore::HasKey(std::string_view key) {
     if (!db_)
         return false;
@@ -232,8 +237,17 @@ std::string SqliteKeyValueStore::GetString(std::string_view key, std::string_vie
     BindText(select_, 1, key);
     if (sqlite3_step(select_) != SQLITE_ROW || !HoldsKind(key, SQLITE_TEXT))
         return std::string(defaultValue);
-    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(select_, 0));
-    return std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(select_, 0)));
+    return SelectedText();
+}
+
+std::optional<std::string> SqliteKeyValueStore::FindString(std::string_view key) {
+    if (!db_)
+        return std::nullopt;
+    ResetOnExit reset(select_);
+    BindText(select_, 1, key);
+    if (sqlite3_step(select_) != SQLITE_ROW)
+        return std::nullopt;
+    return HoldsKind(key, SQLITE_TEXT) ? SelectedText() : std::string();
 }
 
 int SqliteKeyValueStore::GetInt(std::string_view key, int defaultValue) {

@@ -25,6 +25,8 @@ public:
     bool HasKey(std::string_view key) override;
     std::string GetString(std::string_view key, std::string_view defaultValue = "") override;
     int GetInt(std::string_view key, int defaultValue = 0) override;
+    // One look-up where HasKey and GetString would take two.
+    std::optional<std::string> FindString(std::string_view key) override;
     void SetString(std::string_view key, std::string_view value) override;
     void SetInt(std::string_view key, int value) override;
     void DeleteKey(std::string_view key) override;
@@ -56,6 +58,8 @@ private:
     FlushResult FailureOfLastCall() const;
     // Whether the row selected for `key` holds that SQLite type; a type the store never writes is logged.
     bool HoldsKind(std::string_view key, int kind);
+    // The text of the row the select statement stands on.
+    std::string SelectedText() const;
 
     std::string path_;
     Log& log_;

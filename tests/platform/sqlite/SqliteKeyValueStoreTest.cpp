@@ -38,6 +38,13 @@ TEST_F(SqliteKeyValueStoreTest, OneValuePerKeyOfEitherKind) {
     EXPECT_EQ(store->GetInt("IsFirstStart", 1), 0);
     EXPECT_EQ(store->GetInt("Missing", 1), 1);
     EXPECT_EQ(store->GetString("Missing", "k.A."), "k.A.");
+    // FindString tells a missing key from an empty one; the other kind reads as empty.
+    store->SetString("Empty", "");
+    EXPECT_EQ(store->FindString("Missing"), std::nullopt);
+    EXPECT_EQ(store->FindString("Empty"), std::optional<std::string>(""));
+    EXPECT_EQ(store->FindString("IsFirstStart"), std::optional<std::string>(""));
+    EXPECT_EQ(store->FindString("Region"), std::optional<std::string>("5"));
+    store->DeleteKey("Empty");
 
     // Writing the other kind replaces the value; reading the wrong kind gives the default.
     store->SetInt("Region", 7);
