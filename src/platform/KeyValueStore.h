@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -29,6 +30,12 @@ public:
     // A key that holds the other kind reads as the default.
     virtual std::string GetString(std::string_view key, std::string_view defaultValue = "") = 0;
     virtual int GetInt(std::string_view key, int defaultValue = 0) = 0;
+    // The text under `key`, or none when the key is not stored; a key of the other kind reads as "".
+    virtual std::optional<std::string> FindString(std::string_view key) {
+        if (!HasKey(key))
+            return std::nullopt;
+        return GetString(key);
+    }
     virtual void SetString(std::string_view key, std::string_view value) = 0;
     virtual void SetInt(std::string_view key, int value) = 0;
     virtual void DeleteKey(std::string_view key) = 0;
@@ -39,4 +46,24 @@ public:
 
     // Every entry, ordered by key: for state dumps and checks, not for the app's logic.
     virtual std::vector<std::pair<std::string, Value>> Entries() = 0;
+
+    // The reads between these two see one state of the store and share one transaction, where the
+    // store has them; a write between them belongs to the writes since the last Flush, as always.
+    virtual void BeginRead() {}
+    virtual void EndRead() {}
+};
+
+// Reads a list of values, or any group of reads, in one read transaction of the store.
+class ReadTogether {
+public:
+    explicit ReadTogether(KeyValueStore& store)
+        : store_(store) {
+        store_.BeginRead();
+    }
+    ReadTogether(const ReadTogether&) = delete;
+    ReadTogether& operator=(const ReadTogether&) = delete;
+    ~ReadTogether() { store_.EndRead(); }
+
+private:
+    KeyValueStore& store_;
 };

@@ -3,6 +3,7 @@
 #include "ads/AdController.h"
 #include "ads/ScreenTable.h"
 #include "contacts/DetailsController.h"
+#include "screen/KavelinBanner.h"
 #include "screen/ScreenAreas.h"
 #include "shell/AppController.h"
 
@@ -23,7 +24,7 @@ std::unique_ptr<Screen> BuildMainScreen(Platform& platform, const Settings& sett
     }
     nav.app->animatorPnlMain = nav.PanelOf(ScreenNumber::Main);
     nav.app->animatorPnlNutzungsbedinungen = nav.PanelOf(ScreenNumber::Nutzungsbedingungen);
-    nav.app->spriteKavelin = context.pictures.spriteKavelin;
+    nav.app->kavelinBannerPng = KavelinBannerPng();
 
     BuildMainPanel(context);
     BuildNotrufeDetails(context);

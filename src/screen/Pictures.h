@@ -2,7 +2,6 @@
 
 #include "contacts/SonstigePictures.h"
 #include "platform/PictureCodec.h"
-#include "screen/KavelinBanner.h"
 
 #include <memory>
 #include <string>
@@ -32,7 +31,6 @@ struct Pictures {
                                    Named("gasnotruf_icon"),
                                    Named("vergiftungszentrale_icon"),
                                    Named("rataufdraht_icon")};
-    PictureRef spriteKavelin = std::make_shared<const Picture>(KavelinBanner());
     PictureRef ersatzwerbebanner = Named("Ersatzwerbebanner");
     // The menu bar's buttons, each plain and glowing: the tutorial makes the one it speaks of glow.
     PictureRef spriteHelpDefault = Named("help_button");

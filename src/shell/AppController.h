@@ -79,7 +79,8 @@ public:
     Panel* animatorTxtSonstige = nullptr;
     AngehoerigenHinzufuegenController* angehoerigeHinzufuegenController = nullptr;
     SonstigenHinzufuegenController* sonstigerHinzufuegenController = nullptr;
-    PictureRef spriteKavelin;
+    // The maker's own banner as a PNG file, written on a first start as the banner of its entries.
+    std::string_view kavelinBannerPng;
     TextLabel* txtGespeicherteDatenBeschaedigt = nullptr;
     // The banner request: the one banner download in flight, so banners come one after the other.
     std::shared_ptr<HttpRequest> download;

@@ -43,9 +43,9 @@ void AppController::EventController_RegionUpdated() {
 }
 
 void AppController::LoadDefaultWerbebanner() {
-    const auto bytes = platform_.pictures.EncodePng(*spriteKavelin);
-    const auto fileName = spriteKavelin->name + ".png";
-    if (bytes.empty() || !platform_.dataDirectory.WriteAtomically(fileName, bytes))
+    // Named like the maker's advertiser entries, whose banner it is.
+    const std::string fileName = "Kavelin.png";
+    if (kavelinBannerPng.empty() || !platform_.dataDirectory.WriteAtomically(fileName, kavelinBannerPng))
         platform_.log.Error("Error at writing " + fileName);
 }
 

@@ -96,13 +96,14 @@ bool DeleteEntry(KeyValueStore& store, std::string_view listKey, std::string_vie
 }
 
 std::optional<std::vector<std::string>> LoadValues(KeyValueStore& store, std::string_view listKey) {
+    const ReadTogether read(store);
     const auto keyList = store.GetString(listKey);
     if (keyList.empty())
         return std::nullopt;
     std::vector<std::string> values;
     for (const auto name : SplitNames(keyList)) {
-        if (store.HasKey(name))
-            values.push_back(store.GetString(name));
+        if (auto value = store.FindString(name))
+            values.push_back(std::move(*value));
     }
     return values;
 }

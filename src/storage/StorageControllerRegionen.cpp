@@ -25,12 +25,15 @@ void StorageController::SetupFirstStartIfNeccessary() {
     auto& store = Store();
     if (store.GetInt(StoredKeys::IsFirstStart, 1) != 1)
         return;
+    // One commit for all of it: the start waits for one flush, and a start cut short leaves the first
+    // start to be done again in full.
+    BeginUnit();
     CreateAndSaveSonstige();
     SaveDefaultRegionenAndInserenten();
     if (const auto regionen = LoadRegionen(); !regionen.empty())
         SetRegion(regionen.front().Id);
     store.SetInt(StoredKeys::IsFirstStart, 0);
-    StoreCommit::Flush(store);
+    CommitUnit();
 }
 
 void StorageController::SaveDefaultRegionenAndInserenten() {

@@ -50,7 +50,7 @@ protected:
         app.animatorPnlNutzungsbedinungen = &pnlNutzungsbedingungen;
         app.angehoerigeHinzufuegenController = &angehoerigenHinzufuegen;
         app.sonstigerHinzufuegenController = &sonstigenHinzufuegen;
-        app.spriteKavelin = std::make_shared<const Picture>(KavelinBanner());
+        app.kavelinBannerPng = KavelinBannerPng();
         app.txtGespeicherteDatenBeschaedigt = &txtGespeicherteDatenBeschaedigt;
         events.Subscribe();
     }

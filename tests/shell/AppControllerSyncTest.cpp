@@ -257,7 +257,7 @@ TEST_F(AppControllerSyncTest, ARegionDownloadWithoutARegionLeavesTheStoredRegion
         firstStart.angehoerigeHinzufuegenController = &angehoerigenHinzufuegen;
         firstStart.sonstigerHinzufuegenController = &sonstigenHinzufuegen;
         firstStart.txtGespeicherteDatenBeschaedigt = &txtGespeicherteDatenBeschaedigt;
-        firstStart.spriteKavelin = app.spriteKavelin;
+        firstStart.kavelinBannerPng = app.kavelinBannerPng;
         firstStart.activate();
         Settle();
 

@@ -1,10 +1,15 @@
 #include "shell/AppController.h"
 
+#include "screen/KavelinBanner.h"
 #include "shell/MainScreenFixture.h"
 #include "shell/StartupEvents.h"
 
 #include <array>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <tuple>
 
 namespace {
 
@@ -165,7 +170,15 @@ TEST_F(AppControllerOnScreenTest, AnOfflineFirstStartSetsUpTheStoreAndFillsTheLi
                                         "Gasnotruf", "Vergiftungszentrale", "Rat auf Draht"}));
     EXPECT_EQ(Labels("Main/transformAngehoerigeContent"), std::vector<std::string>{"Mama"});
     EXPECT_EQ(store.GetString("A_Keys"), "Mama");
-    EXPECT_TRUE(platform.dataDirectory.Exists("Kavelin.png"));
+    // The banner the build encoded is the one drawn in code.
+    std::ifstream file(std::filesystem::path(platform.dataDirectory.Path()) / "Kavelin.png",
+                       std::ios::binary);
+    const std::string png{std::istreambuf_iterator<char>(file), {}};
+    const auto banner = platform.pictures.DecodePng(png, "Kavelin");
+    ASSERT_TRUE(banner.has_value());
+    const auto drawn = KavelinBanner();
+    EXPECT_EQ(std::tie(banner->width, banner->height, banner->rgba),
+              std::tie(drawn.width, drawn.height, drawn.rgba));
     // Asked once for the installation count and once for the update check.
     EXPECT_EQ(LogLines(), (std::vector<std::string>{"Internet:False", "Internet:False"}));
 }

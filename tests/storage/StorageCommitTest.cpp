@@ -1,5 +1,6 @@
 #include "StorageFixture.h"
 #include "platform/sqlite/FaultyDisk.h"
+#include "storage/StoredKeys.h"
 
 #include <functional>
 
@@ -123,6 +124,23 @@ TEST_F(UnwritableStorageTest, AChangeThatCannotBeCommittedIsReportedAndChangesNo
     }
     EXPECT_EQ(Describe(StorageController::LoadAngehoerige()),
               (std::vector<std::string>{"Mutter | 1", "Papa | 2"}));
+    log.errors.clear();
+}
+
+// The first start is one change: on a disk that takes none of it nothing is stored, and the next start
+// does all of it.
+TEST_F(UnwritableStorageTest, AFirstStartThatCannotBeCommittedIsDoneWholeNextTime) {
+    disk.Set(FaultyDisk::Fault::Full);
+    StorageController::SetupFirstStartIfNeccessary();
+    EXPECT_EQ(StorageController::LastFlushResult(), FlushResult::NoSpace);
+    EXPECT_TRUE(store->Entries().empty());
+    disk.Set(FaultyDisk::Fault::None);
+    StorageController::SetupFirstStartIfNeccessary();
+    EXPECT_EQ(StorageController::LastFlushResult(), FlushResult::Committed);
+    EXPECT_EQ(store->GetInt(StoredKeys::IsFirstStart, 1), 0);
+    EXPECT_EQ(StorageController::LoadSonstige()->size(), StorageController::GetDefaultSonstige().size());
+    EXPECT_FALSE(StorageController::LoadRegionen().empty());
+    EXPECT_EQ(CommittedEntries(), store->Entries());
     log.errors.clear();
 }
 

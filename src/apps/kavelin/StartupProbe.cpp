@@ -5,6 +5,8 @@
 #include <QTimer>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <sys/resource.h>
@@ -26,8 +28,24 @@ long long CpuMilliseconds() {
     return ms(usage.ru_utime) + ms(usage.ru_stime);
 }
 
+// Voluntary and forced context switches of every thread: each is a wake-up or a preemption.
+long long ContextSwitches() {
+    long long switches = 0;
+    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+        std::ifstream status(task.path() / "status");
+        for (std::string line; std::getline(status, line);)
+            if (line.find("ctxt_switches:") != std::string::npos)
+                switches += std::stoll(line.substr(line.find(':') + 1));
+    }
+    return switches;
+}
+
+int IdleMilliseconds() {
+    const char* seconds = std::getenv("KAVELIN_PROBE_IDLE_SECONDS");
+    return seconds ? std::atoi(seconds) * 1000 : 2000;
+}
+
 constexpr int settleMilliseconds = 2000;
-constexpr int idleMilliseconds = 2000;
 
 } // namespace
 
@@ -44,8 +62,10 @@ void ProbeStartup(QQuickWindow& window) {
             // The start-up's network work follows the first frame; idling is measured once it is done.
             QTimer::singleShot(settleMilliseconds, [] {
                 const auto cpuAtIdleStart = CpuMilliseconds();
-                QTimer::singleShot(idleMilliseconds, [cpuAtIdleStart] {
-                    std::printf("idle-cpu-ms %lld\n", CpuMilliseconds() - cpuAtIdleStart);
+                const auto switchesAtIdleStart = ContextSwitches();
+                QTimer::singleShot(IdleMilliseconds(), [cpuAtIdleStart, switchesAtIdleStart] {
+                    std::printf("idle-cpu-ms %lld wakeups %lld\n", CpuMilliseconds() - cpuAtIdleStart,
+                                ContextSwitches() - switchesAtIdleStart);
                     std::fflush(stdout);
                     QGuiApplication::quit();
                 });

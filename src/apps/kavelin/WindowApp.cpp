@@ -10,6 +10,7 @@
 #include "storage/StorageController.h"
 
 #include <QGuiApplication>
+#include <QQmlComponent>
 #include <QStandardPaths>
 #include <QtQml/qqmlextensionplugin.h>
 #include <chrono>
@@ -121,9 +122,20 @@ bool WindowApp::Start() {
     QObject::connect(
         window_, &QQuickWindow::frameSwapped, window_, [this] { http_.SendHeld(); },
         static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
+    // The pages on the call path use the controls the main screen does not: loaded once the first
+    // frame is out, so the first tap on an emergency number does not wait for them.
+    QObject::connect(
+        window_, &QQuickWindow::frameSwapped, window_, [this] { PreloadControls(); },
+        static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
     if (options_.measureStartup)
         ProbeStartup(*window_);
     return true;
+}
+
+void WindowApp::PreloadControls() {
+    QQmlComponent controls(engine_.get());
+    controls.setData("import QtQuick\nimport QtQuick.Controls.Basic\nButton {}", QUrl());
+    delete controls.create();
 }
 
 int WindowApp::Exec() {

@@ -152,6 +152,7 @@ void SqliteKeyValueStore::Close() {
     }
     sqlite3_close(db_);
     db_ = nullptr;
+    readTransaction_ = false;
 }
 
 sqlite3_stmt* SqliteKeyValueStore::Prepare(const char* sql) {
@@ -168,6 +169,8 @@ bool SqliteKeyValueStore::Execute(const char* sql) {
 bool SqliteKeyValueStore::BeginWrite() {
     if (unitFailure_)
         return false;
+    if (readTransaction_)
+        EndRead();
     if (db_ && !sqlite3_get_autocommit(db_))
         return true;
     // Space may have been freed or the file made writable since the last unit failed.
@@ -214,6 +217,11 @@ bool SqliteKeyValueStore::HoldsKind(std::string_view key, int kind) {
     return stored == kind;
 }
 
+std::string SqliteKeyValueStore::SelectedText() const {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(select_, 0));
+    return {text, static_cast<std::size_t>(sqlite3_column_bytes(select_, 0))};
+}
+
 bool SqliteKeyValueStore::HasKey(std::string_view key) {
     if (!db_)
         return false;
@@ -229,8 +237,17 @@ std::string SqliteKeyValueStore::GetString(std::string_view key, std::string_vie
     BindText(select_, 1, key);
     if (sqlite3_step(select_) != SQLITE_ROW || !HoldsKind(key, SQLITE_TEXT))
         return std::string(defaultValue);
-    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(select_, 0));
-    return std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(select_, 0)));
+    return SelectedText();
+}
+
+std::optional<std::string> SqliteKeyValueStore::FindString(std::string_view key) {
+    if (!db_)
+        return std::nullopt;
+    ResetOnExit reset(select_);
+    BindText(select_, 1, key);
+    if (sqlite3_step(select_) != SQLITE_ROW)
+        return std::nullopt;
+    return HoldsKind(key, SQLITE_TEXT) ? SelectedText() : std::string();
 }
 
 int SqliteKeyValueStore::GetInt(std::string_view key, int defaultValue) {
@@ -277,6 +294,8 @@ void SqliteKeyValueStore::DeleteAll() {
 }
 
 FlushResult SqliteKeyValueStore::Flush() {
+    // A write would have ended the read transaction: it holds nothing to commit.
+    EndRead();
     auto result = FlushResult::Committed;
     if (unitFailure_) {
         result = *unitFailure_;
@@ -292,6 +311,22 @@ FlushResult SqliteKeyValueStore::Flush() {
         Execute("ROLLBACK");
     notWritable_ = result;
     return result;
+}
+
+void SqliteKeyValueStore::BeginRead() {
+    // Inside a unit of writes the reads share its transaction already.
+    if (!db_ || !sqlite3_get_autocommit(db_))
+        return;
+    // Deferred: the first read takes the snapshot, and nothing is locked against other connections.
+    readTransaction_ = Execute("BEGIN DEFERRED");
+}
+
+void SqliteKeyValueStore::EndRead() {
+    if (!readTransaction_)
+        return;
+    readTransaction_ = false;
+    // It wrote nothing, so ending it cannot fail in a way that loses anything.
+    Execute("COMMIT");
 }
 
 std::vector<std::pair<std::string, KeyValueStore::Value>> SqliteKeyValueStore::Entries() {

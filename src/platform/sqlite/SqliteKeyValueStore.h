@@ -25,6 +25,8 @@ public:
     bool HasKey(std::string_view key) override;
     std::string GetString(std::string_view key, std::string_view defaultValue = "") override;
     int GetInt(std::string_view key, int defaultValue = 0) override;
+    // One look-up where HasKey and GetString would take two.
+    std::optional<std::string> FindString(std::string_view key) override;
     void SetString(std::string_view key, std::string_view value) override;
     void SetInt(std::string_view key, int value) override;
     void DeleteKey(std::string_view key) override;
@@ -32,6 +34,8 @@ public:
     FlushResult Flush() override;
     std::string MovedAsideAs() const override { return movedAsideAs_; }
     std::vector<std::pair<std::string, Value>> Entries() override;
+    void BeginRead() override;
+    void EndRead() override;
 
     const std::string& Path() const { return path_; }
 
@@ -54,6 +58,8 @@ private:
     FlushResult FailureOfLastCall() const;
     // Whether the row selected for `key` holds that SQLite type; a type the store never writes is logged.
     bool HoldsKind(std::string_view key, int kind);
+    // The text of the row the select statement stands on.
+    std::string SelectedText() const;
 
     std::string path_;
     Log& log_;
@@ -62,6 +68,8 @@ private:
     std::optional<FlushResult> notWritable_;
     // The failure of the current unit of writes; its later writes are left out and Flush undoes it.
     std::optional<FlushResult> unitFailure_;
+    // Whether the open transaction was begun for reads only: a write ends it and begins its own.
+    bool readTransaction_ = false;
     sqlite3* db_ = nullptr;
     sqlite3_stmt* select_ = nullptr;
     sqlite3_stmt* upsert_ = nullptr;

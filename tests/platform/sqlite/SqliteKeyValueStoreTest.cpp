@@ -38,6 +38,13 @@ TEST_F(SqliteKeyValueStoreTest, OneValuePerKeyOfEitherKind) {
     EXPECT_EQ(store->GetInt("IsFirstStart", 1), 0);
     EXPECT_EQ(store->GetInt("Missing", 1), 1);
     EXPECT_EQ(store->GetString("Missing", "k.A."), "k.A.");
+    // FindString tells a missing key from an empty one; the other kind reads as empty.
+    store->SetString("Empty", "");
+    EXPECT_EQ(store->FindString("Missing"), std::nullopt);
+    EXPECT_EQ(store->FindString("Empty"), std::optional<std::string>(""));
+    EXPECT_EQ(store->FindString("IsFirstStart"), std::optional<std::string>(""));
+    EXPECT_EQ(store->FindString("Region"), std::optional<std::string>("5"));
+    store->DeleteKey("Empty");
 
     // Writing the other kind replaces the value; reading the wrong kind gives the default.
     store->SetInt("Region", 7);
@@ -78,6 +85,40 @@ TEST_F(SqliteKeyValueStoreTest, ReadsSeeUnflushedWritesAndFlushMakesThemDurable)
     ASSERT_EQ(entries.size(), 1u);
     EXPECT_EQ(entries[0].first, "Mama");
     EXPECT_EQ(std::get<std::string>(entries[0].second), "Mama;0664");
+    EXPECT_TRUE(log.Lines().empty());
+}
+
+// Reads grouped together see one state of the store, whatever another connection commits meanwhile;
+// a write among them ends the group and is committed by Flush like any other.
+TEST_F(SqliteKeyValueStoreTest, ReadsTogetherSeeOneStateAndAWriteAmongThemIsKept) {
+    auto store = OpenStore();
+    store->SetString("A_Keys", "Mama");
+    ASSERT_EQ(store->Flush(), FlushResult::Committed);
+    auto other = OpenStore();
+    {
+        const ReadTogether read(*store);
+        EXPECT_EQ(store->GetString("A_Keys"), "Mama");
+        other->SetString("A_Keys", "Mama,Papa");
+        ASSERT_EQ(other->Flush(), FlushResult::Committed);
+        EXPECT_EQ(store->GetString("A_Keys"), "Mama");
+
+        store->SetString("Papa", "Papa;0676");
+        EXPECT_EQ(store->GetString("A_Keys"), "Mama,Papa");
+        EXPECT_EQ(store->Flush(), FlushResult::Committed);
+    }
+    {
+        // A group opened inside a unit of writes reads that unit and leaves it open for its Flush.
+        store->SetString("Oma", "Oma;0650");
+        const ReadTogether read(*store);
+        EXPECT_EQ(store->GetString("Oma"), "Oma;0650");
+    }
+    EXPECT_FALSE(other->HasKey("Oma"));
+    EXPECT_EQ(store->Flush(), FlushResult::Committed);
+    store.reset();
+    store = OpenStore();
+    EXPECT_EQ(store->GetString("A_Keys"), "Mama,Papa");
+    EXPECT_EQ(store->GetString("Papa"), "Papa;0676");
+    EXPECT_EQ(store->GetString("Oma"), "Oma;0650");
     EXPECT_TRUE(log.Lines().empty());
 }
 
