@@ -113,8 +113,10 @@ grep -q 'POST /kavelinapp/updatenumber.txt 200' "$work/server.log" || fail "the 
 if grep -q 'GET ' "$work/server.log"; then fail "a GET reached the content server"; fi
 
 # The app's first start through nginx: the terms of use are shown, the start's requests run.
+# Time enough for the update check and the four banners over TLS also on a loaded machine or under the
+# sanitizers (6 s once fell short there); a run that finishes sooner only idles.
 cat > "$work/start.scenario" <<SCRIPT
-wait 6
+wait 15
 dump $work/dump.json
 quit
 SCRIPT
