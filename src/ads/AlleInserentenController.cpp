@@ -20,8 +20,7 @@ void AlleInserentenController::activate() {
 void AlleInserentenController::ShowAlleInserenten() {
     lstInserenten = Banners::InserentenOfSelectedRegion();
     // The rows go before the list that points at them.
-    for (auto* row : transformAlleInserentenContent->Children())
-        transformAlleInserentenContent->DestroyChild(row);
+    transformAlleInserentenContent->DestroyChildren();
     lstButtons.clear();
     rowInserenten_ = lstInserenten;
     for (const auto& inserent : lstInserenten) {

@@ -8,15 +8,6 @@
 
 #include <algorithm>
 
-namespace {
-
-void DestroyChildren(Node& content) {
-    while (auto* child = content.ChildAt(0))
-        content.DestroyChild(child);
-}
-
-} // namespace
-
 bool WerkseinstellungenController::BtnZuruecksetzenClicked() {
     // The store first, as one unit, then the screen: a reset the disk does not take leaves both as
     // they were.
@@ -42,11 +33,11 @@ bool WerkseinstellungenController::BtnZuruecksetzenClicked() {
 }
 
 void WerkseinstellungenController::DeleteAngehoerige() {
-    DestroyChildren(*angehoerigeContent);
+    angehoerigeContent->DestroyChildren();
 }
 
 void WerkseinstellungenController::DeleteSonstige() {
-    DestroyChildren(*sonstigeContent);
+    sonstigeContent->DestroyChildren();
 }
 
 void WerkseinstellungenController::DeleteProfile() {

@@ -35,8 +35,7 @@ Button& Append(const EntryTemplate& profilDetailsTemplate, ProfilList& list, Pan
 }
 
 void Clear(ProfilList& list, float sectionBase) {
-    for (auto* row : list.transformContent->Children())
-        list.transformContent->DestroyChild(row);
+    list.transformContent->DestroyChildren();
     const auto width = [](const Node& rectangle) { return rectangle.Rect().size.x; };
     list.rectTransformContent->SetSize({width(*list.rectTransformContent), 0});
     list.rectTranformPnl->SetSize({width(*list.rectTranformPnl), sectionBase});

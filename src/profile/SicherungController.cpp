@@ -4,15 +4,6 @@
 #include "storage/BackupFile.h"
 #include "storage/StorageController.h"
 
-namespace {
-
-void DestroyChildren(Node& content) {
-    while (auto* child = content.ChildAt(0))
-        content.DestroyChild(child);
-}
-
-} // namespace
-
 void SicherungController::BtnSichernClicked() {
     isEinspielenAsked_ = false;
     const auto fault = BackupFile::Export(backupFile_);
@@ -48,9 +39,9 @@ void SicherungController::BtnEinspielenClicked() {
 
 // As at start-up: both contact lists from the store, then the data sheet and its lists.
 void SicherungController::ShowRestoredData() {
-    DestroyChildren(*angehoerigeContent);
+    angehoerigeContent->DestroyChildren();
     txtKeineAngehoerigen->SetActive(true);
-    DestroyChildren(*sonstigeContent);
+    sonstigeContent->DestroyChildren();
     txtKeineSonstigen->SetActive(true);
     app->LoadAngehoerige();
     app->LoadSonstige();

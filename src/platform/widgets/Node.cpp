@@ -62,6 +62,11 @@ void Node::DestroyChild(Node* child) {
     NotifyChanged();
 }
 
+void Node::DestroyChildren() {
+    for (auto* child : Children())
+        DestroyChild(child);
+}
+
 void Node::MoveChild(Node* child, std::size_t index) {
     const auto found = std::find_if(children_.begin(), children_.end(),
                                     [child](const auto& owned) { return owned.get() == child; });

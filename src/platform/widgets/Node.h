@@ -52,6 +52,8 @@ public:
     }
     // Removes and deletes one of this node's children.
     void DestroyChild(Node* child);
+    // Removes and deletes every child, one after the other.
+    void DestroyChildren();
     // Puts one of this node's children at `index` among them (the last place when beyond it).
     void MoveChild(Node* child, std::size_t index);
 
