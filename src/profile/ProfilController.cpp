@@ -103,6 +103,6 @@ void ProfilController::EventController_MedikamenteUpdated() {
 
 void ProfilController::ShowZuletztAktualisiert() {
     const auto lastChange = StorageController::LoadZuletztAktualisiert();
-    txtZuletztAktualisiert->SetText(ZuletztAktualisiert::Text(lastChange));
+    txtZuletztAktualisiert->SetText(ZuletztAktualisiert::Text(lastChange, CurrentSprache()));
     txtPruefenHinweis->SetActive(ZuletztAktualisiert::IsPruefenDue(lastChange, StorageController::Today()));
 }

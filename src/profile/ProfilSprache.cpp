@@ -43,6 +43,10 @@ constexpr std::array<Wording, static_cast<std::size_t>(Beschriftung::Count)> Cap
     {Beschriftung::NotfallkarteGespeichert, "Notfallkarte gespeichert:", "Emergency card saved:"},
     {Beschriftung::NotfallkarteFehler, "Notfallkarte nicht gespeichert:", "Emergency card not saved:"},
     {Beschriftung::ZuletztAktualisiert, "Zuletzt aktualisiert", "Last updated"},
+    {Beschriftung::NochNie, "noch nie", "never"},
+    {Beschriftung::PruefenHinweis,
+     "Ihre Daten wurden seit über einem Jahr nicht geändert. Bitte prüfen Sie, ob alles noch stimmt.",
+     "This data has not been changed for over a year. Please check that it is still right."},
     {Beschriftung::Englisch, "English", "English"},
 }};
 

@@ -40,6 +40,8 @@ enum class Beschriftung {
     NotfallkarteGespeichert,
     NotfallkarteFehler,
     ZuletztAktualisiert,
+    NochNie,
+    PruefenHinweis,
     Englisch,
     Count
 };

@@ -11,10 +11,9 @@ std::string DateText(std::chrono::year_month_day day) {
     return date;
 }
 
-std::string Text(std::optional<std::chrono::year_month_day> lastChange) {
-    if (!lastChange)
-        return "Zuletzt aktualisiert: noch nie";
-    return "Zuletzt aktualisiert: " + DateText(*lastChange);
+std::string Text(std::optional<std::chrono::year_month_day> lastChange, Sprache sprache) {
+    return std::string(Caption(Beschriftung::ZuletztAktualisiert, sprache)) + ": " +
+           (lastChange ? DateText(*lastChange) : std::string(Caption(Beschriftung::NochNie, sprache)));
 }
 
 bool IsPruefenDue(std::optional<std::chrono::year_month_day> lastChange,

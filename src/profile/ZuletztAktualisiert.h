@@ -1,5 +1,7 @@
 #pragma once
 
+#include "profile/ProfilSprache.h"
+
 #include <chrono>
 #include <optional>
 #include <string>
@@ -9,14 +11,11 @@
 // quiet reminder to look the data over when that is a year ago.
 namespace ZuletztAktualisiert {
 
-inline constexpr std::string_view PruefenHinweis =
-    "Ihre Daten wurden seit über einem Jahr nicht geändert. Bitte prüfen Sie, ob alles noch stimmt.";
-
 // The day as the app writes dates: "24.12.2026".
 std::string DateText(std::chrono::year_month_day day);
 
-// "Zuletzt aktualisiert: 24.12.2026", or "… noch nie" before the first change.
-std::string Text(std::optional<std::chrono::year_month_day> lastChange);
+// "Zuletzt aktualisiert: 24.12.2026", or "… noch nie" before the first change, in the given language.
+std::string Text(std::optional<std::chrono::year_month_day> lastChange, Sprache sprache = Sprache::Deutsch);
 
 // True once twelve months have passed since the last change (a change on 29 February is due on
 // 1 March of the next year). Never without a last change or without today's date.

@@ -158,9 +158,10 @@ void BuildProfilView(ScreenContext& context, ProfilController& view) {
     label(&C::txtSchwanger, "txtSchwanger");
     label(&C::txtLetzteTetanusImpfung, "txtLetzteTetanusImpfung");
     label(&C::txtZuletztAktualisiert, "txtZuletztAktualisiert");
-    view.txtPruefenHinweis = profil.Add<TextLabel>(*content, "txtPruefenHinweis",
-                                                   std::string(ZuletztAktualisiert::PruefenHinweis));
+    view.txtPruefenHinweis = profil.Add<TextLabel>(
+        *content, "txtPruefenHinweis", std::string(Caption(Beschriftung::PruefenHinweis, Sprache::Deutsch)));
     view.txtPruefenHinweis->SetActive(false);
+    view.beschriftungen.emplace_back(view.txtPruefenHinweis, Beschriftung::PruefenHinweis);
     view.krankheiten = AddSection<KrankheitFamily>(context, profil, *content);
     view.allergien = AddSection<AllergieFamily>(context, profil, *content);
     view.medikamente = AddSection<MedikamentFamily>(context, profil, *content);

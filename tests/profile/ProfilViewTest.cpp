@@ -80,6 +80,10 @@ TEST_F(ProfilViewTest, TheEnglishSwitchShowsCaptionsAndChoicesInEnglishAndTypedT
         {"txtBeschriftungKeineEintraege", "Keine Einträge", "No entries"},
         {"txtBearbeiten", "Bearbeiten", "Edit"},
         {"txtNotfallkarte", "Notfallkarte erstellen", "Make emergency card"},
+        {"txtZuletztAktualisiert", "Zuletzt aktualisiert: noch nie", "Last updated: never"},
+        {"txtPruefenHinweis",
+         "Ihre Daten wurden seit über einem Jahr nicht geändert. Bitte prüfen Sie, ob alles noch stimmt.",
+         "This data has not been changed for over a year. Please check that it is still right."},
     };
     const auto expectAll = [&](bool isEnglish) {
         for (const auto& [id, deutsch, english] : shown)

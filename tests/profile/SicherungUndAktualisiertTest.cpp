@@ -98,7 +98,7 @@ TEST_F(SicherungUndAktualisiertTest, TheViewShowsTheDayOfTheLastChangeAndAsksFor
     platform.calendar.SetFirstDay(Date(2027, 3, 3));
     OpenProfil();
     EXPECT_TRUE(IsActive("Profil/txtPruefenHinweis"));
-    EXPECT_EQ(Text("Profil/txtPruefenHinweis"), ZuletztAktualisiert::PruefenHinweis);
+    EXPECT_EQ(Text("Profil/txtPruefenHinweis"), Caption(Beschriftung::PruefenHinweis, Sprache::Deutsch));
 
     Tap("Profil/btnBearbeiten");
     Tap("ProfilBearbeiten/btnSpeichern");
