@@ -33,6 +33,11 @@ void RegionAuswaehlenController::EventController_DownloadRegionenFinished() {
         regionId = lstRegionen.front().Id;
 }
 
+void RegionAuswaehlenController::FillIfEmpty() {
+    if (dropDownRegionen->Options().empty())
+        EventController_DownloadRegionenFinished();
+}
+
 void RegionAuswaehlenController::SetRegion() {
     const auto region = StorageController::LoadRegion();
     if (!region)

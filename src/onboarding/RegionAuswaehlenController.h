@@ -23,6 +23,9 @@ public:
     void attach() override;
 
     void EventController_DownloadRegionenFinished();
+    // Opened before the start-up's content check has answered (a slow or stalled server), the list
+    // shows the stored regions; the check's own fill replaces them when it comes.
+    void FillIfEmpty();
     // Brings the stored region into view when the panel is opened.
     void SetRegion();
     void RegionOnValueChanged(int value);

@@ -30,8 +30,9 @@ std::unique_ptr<Screen> BuildMainScreen(Platform& platform, const Settings& sett
     BuildNotrufeDetails(context);
     BuildListeAuswaehlen(context);
     BuildEditableContactLists(context);
-    BuildNutzungsbedingungen(context);
+    // The terms' continue button opens the region selection, so that is built first.
     BuildRegionAuswaehlen(context);
+    BuildNutzungsbedingungen(context);
     BuildMenu(context);
     BuildAdPanels(context);
     BuildErsteHilfe(context);

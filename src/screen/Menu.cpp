@@ -40,8 +40,10 @@ void BuildMenu(ScreenContext& context) {
                     menu->Hide();
                     nav->Go(ScreenNumber::Main, screen);
                     // The stored region is the one in view when the user comes to change it.
-                    if (screen == ScreenNumber::RegionAuswaehlen)
+                    if (screen == ScreenNumber::RegionAuswaehlen) {
+                        region->FillIfEmpty();
                         region->SetRegion();
+                    }
                 });
     auto* beenden = context.AddController<BtnBeendenController>(context.platform);
     OnClick(main.Add<Button>(*menu, "btnBeenden"), [menu, beenden] {

@@ -27,8 +27,9 @@ void BuildNutzungsbedingungen(ScreenContext& context) {
     accept->OnValueChanged().Add([controller](bool value) { controller->AcceptOnValueChanged(value); });
     // Continue starts as the toggle does: off.
     controller->AcceptOnValueChanged(accept->IsOn());
-    OnClick(controller->btnFortfahren, [nav, controller] {
+    OnClick(controller->btnFortfahren, [nav, controller, region = context.regionAuswaehlen] {
         controller->BtnFortfahrenClicked();
+        region->FillIfEmpty();
         // The banner area comes in with the main screen, whichever way the user gets there.
         nav->adController->SetVisible();
         nav->adController->UpdateState(ToInt(ScreenNumber::RegionAuswaehlen));

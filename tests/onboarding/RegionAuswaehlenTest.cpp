@@ -1,3 +1,4 @@
+#include "server/ServerProtocol.h"
 #include "shell/MainScreenFixture.h"
 
 #include <ostream>
@@ -79,6 +80,30 @@ TEST_F(RegionAuswaehlenTest, StartUpFillsTheListWithTheStoredRegionsAndALaterLis
     Tap("RegionAuswaehlen/btnSpeichern");
     EXPECT_EQ(store.GetString(StoredKeys::Region), "20");
     EXPECT_EQ(events.updated, 1);
+}
+
+// The start-up's content check waits on a silent server: the region panel, opened from the terms of
+// a new installation or from the menu, still offers the stored regions, and the save works.
+TEST_F(RegionAuswaehlenTest, OpenedBeforeTheContentCheckAnswersTheListShowsTheStoredRegions) {
+    for (const bool fromTheTerms : {true, false}) {
+        SCOPED_TRACE(fromTheTerms ? "from the terms" : "from the menu");
+        store.SetInt(StoredKeys::Nutzungsbedingungen, fromTheTerms ? 0 : 1);
+        StorageController::SetRegion("5");
+        SetOnline(true);
+        platform.http.Hold(std::string(ServerProtocol::UpdateNumberPath));
+        Start();
+        if (fromTheTerms) {
+            Switch("Nutzungsbedingungen/togAkzeptieren", true);
+            Tap("Nutzungsbedingungen/btnFortfahren");
+        } else {
+            Tap("Main/btnRegionAuswaehlen");
+        }
+        EXPECT_EQ(ShownPanels(), std::vector<std::string>{"RegionAuswaehlen"});
+        EXPECT_EQ(Options().size(), 13U);
+        Choose("RegionAuswaehlen/dropDownRegionen", Kufstein);
+        Tap("RegionAuswaehlen/btnSpeichern");
+        EXPECT_EQ(store.GetString(StoredKeys::Region), "13");
+    }
 }
 
 TEST_F(RegionAuswaehlenTest, TheMenuShowsTheStoredRegionAndSavingItChangesNothing) {
