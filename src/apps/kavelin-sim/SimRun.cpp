@@ -75,10 +75,9 @@ int RunSimulation(const SimOptions& options, const std::filesystem::path& dataFo
             errors << "kavelin-sim: " << *fault << "\n";
         return fault ? 1 : 0;
     }
-    if (options.termsAccepted) {
+    // Committed with the start's first writes, as a part of the stored state the start finds.
+    if (options.termsAccepted)
         store.SetInt(StoredKeys::Nutzungsbedingungen, 1);
-        store.Flush();
-    }
     auto view = platform.Bind(store);
     const auto screen = BuildMainScreen(view, settings);
 

@@ -81,6 +81,9 @@ SqliteKeyValueStore::OpenResult SqliteKeyValueStore::Open(Access access) {
                      (access == Access::ReadOnly    ? "?mode=ro&readonly_shm=1"
                       : access == Access::Immutable ? "?mode=ro&immutable=1"
                                                     : "");
+    std::error_code missing;
+    const auto size = std::filesystem::file_size(path_, missing);
+    const bool isNew = access == Access::ReadWrite && (missing || size == 0);
     const int flags =
         SQLITE_OPEN_URI |
         (access == Access::ReadWrite ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE : SQLITE_OPEN_READONLY);
@@ -94,9 +97,11 @@ SqliteKeyValueStore::OpenResult SqliteKeyValueStore::Open(Access access) {
         return code == SQLITE_NOTADB || code == SQLITE_CORRUPT ? OpenResult::Damaged
                                                                : OpenResult::Unavailable;
     };
-    // WAL with full sync: one fsync per commit, and a commit that returned is on the disk.
+    // WAL with full sync: one fsync per commit, and a commit that returned is on the disk. A new file
+    // gets its header without a journal file (nothing is in it to roll back): one sync, not four.
     if (access == Access::ReadWrite &&
-        (!Execute("PRAGMA journal_mode=WAL") || !Execute("PRAGMA synchronous=FULL") ||
+        (!Execute("PRAGMA synchronous=FULL") || (isNew && !Execute("PRAGMA journal_mode=MEMORY")) ||
+         !Execute("PRAGMA journal_mode=WAL") ||
          !Execute("CREATE TABLE IF NOT EXISTS entries(key TEXT PRIMARY KEY NOT NULL, value NOT NULL) WITHOUT "
                   "ROWID")))
         return failure();
