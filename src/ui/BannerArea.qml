@@ -15,11 +15,11 @@ Rectangle {
     // A picture with pixels from the bridge, any other from the asset of its name.
     readonly property url bannerSource: imageNode && imageNode.pictureSource !== "" ? imageNode.pictureSource
             : pictureName !== "" ? Qt.resolvedUrl("pictures/" + pictureName + ".svg") : ""
-    property Image front: first
+    property CanvasImage front: first
 
     function showBanner() {
         const next = front === first ? second : first;
-        next.source = bannerSource;
+        next.picture = bannerSource;
         next.opacity = 0;
         next.z = 1;
         front.z = 0;
@@ -31,7 +31,7 @@ Rectangle {
     color: Theme.shade
     implicitHeight: Theme.bannerHeight
     onBannerSourceChanged: showBanner()
-    Component.onCompleted: first.source = bannerSource
+    Component.onCompleted: first.picture = bannerSource
 
     PlainButton {
         objectName: "Main/btnAd"
@@ -47,20 +47,14 @@ Rectangle {
         opacity: area.shown ? 1 : 0
         Behavior on opacity { NumberAnimation { duration: Theme.animationMs } }
 
-        Image {
+        // The layer fading in is transparent until its picture is drawn, so the one below stays in view.
+        CanvasImage {
             id: first
             anchors.fill: parent
-            // Rendered at the size it is shown at, not at the canvas's.
-            sourceSize.width: width * Theme.fit(Window.width, Window.height)
-            sourceSize.height: height * Theme.fit(Window.width, Window.height)
-            fillMode: Image.PreserveAspectFit
         }
-        Image {
+        CanvasImage {
             id: second
             anchors.fill: parent
-            sourceSize.width: width * Theme.fit(Window.width, Window.height)
-            sourceSize.height: height * Theme.fit(Window.width, Window.height)
-            fillMode: Image.PreserveAspectFit
         }
         NumberAnimation {
             id: fade

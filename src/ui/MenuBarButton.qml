@@ -12,6 +12,9 @@ PlainButton {
     readonly property NodeProxy image: Bridge.node(imageId)
     readonly property string picture: image ? image.picture : ""
     readonly property bool glowing: picture.endsWith("_glow")
+    // The plain picture, and over it the glowing one while the button is pressed or the tutorial
+    // points at it: the plain one stays in view until the glow is drawn.
+    readonly property string plainPicture: glowing ? picture.slice(0, -"_glow".length) : picture
 
     objectName: widgetId
     visible: node ? node.active : false
@@ -20,15 +23,18 @@ PlainButton {
     implicitHeight: Theme.menuBarHeight
     onClicked: node.click()
 
-    Image {
+    CanvasImage {
+        id: plain
         anchors.centerIn: parent
         width: 150
         height: 150
-        sourceSize.width: width * Theme.fit(Window.width, Window.height)
-        sourceSize.height: height * Theme.fit(Window.width, Window.height)
-        source: control.picture === "" ? ""
-                : Qt.resolvedUrl("pictures/" + control.picture
-                                 + (control.down && !control.glowing ? "_glow" : "") + ".svg")
+        picture: control.plainPicture === "" ? "" : Qt.resolvedUrl("pictures/" + control.plainPicture + ".svg")
+        Accessible.ignored: true
+    }
+    CanvasImage {
+        anchors.fill: plain
+        picture: control.plainPicture === "" || !(control.down || control.glowing) ? ""
+                 : Qt.resolvedUrl("pictures/" + control.plainPicture + "_glow.svg")
         Accessible.ignored: true
     }
 }

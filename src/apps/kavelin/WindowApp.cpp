@@ -118,9 +118,14 @@ bool WindowApp::Start() {
         return false;
     }
     lifecycle_.SetWindow(window_);
-    // Queued: the frame's swap is done before the first request sets up TLS.
+    // Queued: the frame's swap is done before the network backend loads and the first request sets up
+    // TLS. Until then the start counts the network as reachable, and its requests wait here.
     QObject::connect(
-        window_, &QQuickWindow::frameSwapped, window_, [this] { http_.SendHeld(); },
+        window_, &QQuickWindow::frameSwapped, window_,
+        [this] {
+            reachability_.LoadBackend();
+            http_.SendHeld();
+        },
         static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
     // The pages on the call path use the controls the main screen does not: loaded once the first
     // frame is out, so the first tap on an emergency number does not wait for them.

@@ -9,9 +9,9 @@ Reachability ReachabilityFrom(QNetworkInformation::Reachability reachability,
                : Reachability::ReachableViaLocalAreaNetwork;
 }
 
-QtReachability::QtReachability() {
+void QtReachability::LoadBackend() {
     // The instance is shared by the whole application and lives until it ends.
-    if (QNetworkInformation::loadDefaultBackend())
+    if (information_ == nullptr && QNetworkInformation::loadDefaultBackend())
         information_ = QNetworkInformation::instance();
 }
 

@@ -9,11 +9,13 @@
 Reachability ReachabilityFrom(QNetworkInformation::Reachability reachability,
                               QNetworkInformation::TransportMedium medium);
 
-// The network as QNetworkInformation reports it. Where no backend loads (a box without a network
-// manager), the network counts as reachable. Make it after the QCoreApplication.
+// The network as QNetworkInformation reports it. Until LoadBackend, and where no backend loads (a
+// box without a network manager), the network counts as reachable. Loading the backend takes a few
+// milliseconds (plugins, the system bus), so the window app does it once its first frame is out.
 class QtReachability : public NetworkReachability {
 public:
-    QtReachability();
+    // Call after the QCoreApplication is made; a second call changes nothing.
+    void LoadBackend();
 
     Reachability Current() const override;
     bool HasBackend() const { return information_ != nullptr; }

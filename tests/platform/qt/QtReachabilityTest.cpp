@@ -30,7 +30,9 @@ TEST(QtReachability, OnlyADisconnectedNetworkIsUnreachableAndCellularMeansCarrie
 }
 
 TEST(QtReachability, WithoutABackendTheNetworkCountsAsReachable) {
-    const QtReachability reachability;
+    QtReachability reachability;
+    EXPECT_EQ(reachability.Current(), Reachability::ReachableViaLocalAreaNetwork) << "before the backend";
+    reachability.LoadBackend();
     if (reachability.HasBackend())
         GTEST_SKIP() << "this system has a network information backend";
     EXPECT_EQ(reachability.Current(), Reachability::ReachableViaLocalAreaNetwork);

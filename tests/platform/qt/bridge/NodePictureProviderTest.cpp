@@ -8,8 +8,12 @@
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QUrl>
+#include <QtQml/qqmlextensionplugin.h>
+#include <QtTest/QTest>
 #include <memory>
 #include <string>
+
+Q_IMPORT_QML_PLUGIN(Kavelin_UiPlugin)
 
 namespace {
 
@@ -73,46 +77,61 @@ TEST_F(NodePictureProviderTest, PixelsThatDoNotMatchTheirSizeAndUnknownIdsServeN
         EXPECT_TRUE(provider.requestImage(id, nullptr, {}).isNull()) << id;
 }
 
-// The app's own Image, on an engine set up as the app sets up its own.
+// The app's own Image in a window, on an engine set up as the app sets up its own. It draws off the UI
+// thread, so each check waits until the picture is drawn or has failed.
 class ModelImageTest : public SmallScreenTest {
 protected:
     ModelImageTest() {
         bridge.ServeTo(engine);
         engine.addImageProvider(NodePictureProvider::Name, new NodePictureProvider(bridge.Pictures()));
-        QQmlComponent component(&engine, QUrl::fromLocalFile(KAVELIN_UI_SOURCE_DIR "/ModelImage.qml"));
-        item.reset(component.createWithInitialProperties(
-            {{"widgetId", "Liste/imgIcon"}, {"description", "Werbebanner"}}));
-        EXPECT_NE(item, nullptr) << component.errorString().toStdString();
+        QQmlComponent component(&engine);
+        // Made as a file of the app's module would be, so its own types are at hand.
+        component.setData("import QtQuick\n"
+                          "Window { width: 450; height: 800\n"
+                          "  ModelImage { width: 300; height: 75; widgetId: \"Liste/imgIcon\"; "
+                          "description: \"Werbebanner\" } }",
+                          QUrl("qrc:/Kavelin/Ui/ModelImageTestWindow.qml"));
+        window.reset(component.create());
+        EXPECT_NE(window, nullptr) << component.errorString().toStdString();
+        item = window ? window->findChild<QObject*>("Liste/imgIcon") : nullptr;
     }
 
     std::string Status() const {
         const auto status = item->metaObject()->enumerator(item->metaObject()->indexOfEnumerator("Status"));
         return status.valueToKey(item->property("status").toInt());
     }
+    std::string StatusOnceDrawn() const {
+        if (!QTest::qWaitFor([this] { return Status() != "Loading"; }, 10000))
+            return "still loading";
+        return Status();
+    }
     QSize LoadedSize() const {
         return {item->property("implicitWidth").toInt(), item->property("implicitHeight").toInt()};
     }
 
     QQmlEngine engine;
-    std::unique_ptr<QObject> item;
+    std::unique_ptr<QObject> window;
+    QObject* item = nullptr;
 };
 
 TEST_F(ModelImageTest, LoadsPixelsFromTheBridgeAgainForEachNewPictureAndOthersFromTheAssets) {
     ASSERT_NE(item, nullptr);
-    EXPECT_EQ(Status(), "Ready");
+    EXPECT_EQ(StatusOnceDrawn(), "Ready");
     EXPECT_TRUE(item->property("source").toUrl().path().endsWith("/pictures/apotheke_icon.svg"));
+    // Drawn at the size it is shown at: 300 canvas units in a window of 450 pixels of a 1440 canvas.
+    EXPECT_EQ(item->property("sourceSize").toSize(), QSize(94, 24));
 
     image->SetPicture(MakePicture("Kavelin", 2, 1, RedAndBlue));
-    EXPECT_EQ(Status(), "Ready");
+    EXPECT_EQ(StatusOnceDrawn(), "Ready");
     EXPECT_EQ(LoadedSize(), QSize(2, 1));
 
     // Same name, other pixels: not the cached picture.
     image->SetPicture(MakePicture("Kavelin", 1, 2, RedAndBlue));
-    EXPECT_EQ(Status(), "Ready");
+    EXPECT_EQ(StatusOnceDrawn(), "Ready");
     EXPECT_EQ(LoadedSize(), QSize(1, 2));
 
     image->SetPicture(MakePicture("Kavelin", 3, 3, RedAndBlue));
-    EXPECT_EQ(Status(), "Error");
+    EXPECT_EQ(StatusOnceDrawn(), "Error");
 }
 
 } // namespace
