@@ -9,6 +9,17 @@ Item {
     readonly property NodeProxy slide: Bridge.node("Main/animatorPnlSlideContainer")
     readonly property int inView: slide ? slide.listInView : 0
 
+    // A list the start does not show is made the first time it is shown, sliding past included, and
+    // then kept: the first frame waits only for the list in view.
+    component ListOnceShown: Loader {
+        required property bool shown
+
+        active: false
+        visible: shown
+        onShownChanged: if (shown) active = true
+        Component.onCompleted: if (shown) active = true
+    }
+
     clip: true
 
     // Placed by hand: a Row would close the gap of a list that is not visible.
@@ -27,21 +38,25 @@ Item {
             height: lists.height
             visible: lists.inView === 0 || sliding.running
         }
-        EntryList {
+        ListOnceShown {
             x: lists.width
-            containerId: "Main/transformAngehoerigeContent"
-            emptyLabelId: "Main/txtKeineAngehoerigen"
             width: lists.width
             height: lists.height
-            visible: lists.inView === 1 || sliding.running
+            shown: lists.inView === 1 || sliding.running
+            sourceComponent: EntryList {
+                containerId: "Main/transformAngehoerigeContent"
+                emptyLabelId: "Main/txtKeineAngehoerigen"
+            }
         }
-        EntryList {
+        ListOnceShown {
             x: 2 * lists.width
-            containerId: "Main/transformSonstigeContent"
-            emptyLabelId: "Main/txtKeineSonstigen"
             width: lists.width
             height: lists.height
-            visible: lists.inView === 2 || sliding.running
+            shown: lists.inView === 2 || sliding.running
+            sourceComponent: EntryList {
+                containerId: "Main/transformSonstigeContent"
+                emptyLabelId: "Main/txtKeineSonstigen"
+            }
         }
     }
 }
