@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Layouts
 import Kavelin.Bridge
 
 // A list entry of the model: its label (child 0) beside its picture (child 1). A screen reader hears it
@@ -29,27 +28,27 @@ PlainButton {
             color: Theme.shade
         }
     }
-    RowLayout {
-        anchors.fill: parent
-        anchors.margins: entry.padding
-        spacing: Theme.margin
-        ModelImage {
-            widgetId: entry.widgetId + "/Icon"
-            description: entry.text
-            Accessible.ignored: true
-            // Sized from the start, so its picture is not rendered again once the layout runs.
-            width: Theme.touchHeight
-            height: Theme.touchHeight
-            Layout.preferredWidth: Theme.touchHeight
-            Layout.preferredHeight: Theme.touchHeight
-        }
-        Text {
-            text: entry.text
-            color: Theme.ink
-            font.pixelSize: Theme.titleFontSize
-            elide: Text.ElideRight
-            Accessible.ignored: true
-            Layout.fillWidth: true
-        }
+    // Placed by anchors: a layout would cost the first frame more than the two children are worth.
+    ModelImage {
+        id: icon
+        widgetId: entry.widgetId + "/Icon"
+        description: entry.text
+        Accessible.ignored: true
+        x: entry.padding
+        anchors.verticalCenter: parent.verticalCenter
+        width: Theme.touchHeight
+        height: Theme.touchHeight
+    }
+    Text {
+        anchors.left: icon.visible ? icon.right : parent.left
+        anchors.leftMargin: icon.visible ? Theme.margin : entry.padding
+        anchors.right: parent.right
+        anchors.rightMargin: entry.padding
+        anchors.verticalCenter: parent.verticalCenter
+        text: entry.text
+        color: Theme.ink
+        font.pixelSize: Theme.titleFontSize
+        elide: Text.ElideRight
+        Accessible.ignored: true
     }
 }
