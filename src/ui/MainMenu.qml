@@ -8,13 +8,16 @@ Item {
 
     readonly property NodeProxy panel: Bridge.node("Main/animatorPnlMenu")
     readonly property NodeProxy shade: Bridge.node("Main/btnMenuSchliessen")
-    readonly property bool shown: panel ? panel.shown : false
+    // False until the menu is complete, its fade in place: it fades in the first time too.
+    property bool made: false
+    readonly property bool shown: made && panel ? panel.shown : false
 
     objectName: "Main/animatorPnlMenu"
     enabled: shown
     opacity: shown ? 1 : 0
     visible: opacity > 0
     Behavior on opacity { NumberAnimation { duration: Theme.animationMs } }
+    Component.onCompleted: made = true
 
     Rectangle {
         anchors.fill: parent

@@ -8,6 +8,8 @@ Rectangle {
     id: page
 
     readonly property NodeProxy listsRectangle: Bridge.node("Main/transformPnlNotrufe")
+    readonly property NodeProxy menuPanel: Bridge.node("Main/animatorPnlMenu")
+    readonly property NodeProxy tutorialArea: Bridge.node("Main/animatorBtnTutorialDarkArea")
 
     color: Theme.paper
 
@@ -96,10 +98,14 @@ Rectangle {
         width: parent.width
         height: page.height - y
     }
-    MainMenu {
+    MadeOnceShown {
         anchors.fill: parent
+        shown: page.menuPanel ? page.menuPanel.shown : false
+        sourceComponent: MainMenu {}
     }
-    TutorialOverlay {
+    MadeOnceShown {
         anchors.fill: parent
+        shown: page.tutorialArea ? page.tutorialArea.shown : false
+        sourceComponent: TutorialOverlay {}
     }
 }

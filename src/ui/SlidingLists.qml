@@ -9,17 +9,6 @@ Item {
     readonly property NodeProxy slide: Bridge.node("Main/animatorPnlSlideContainer")
     readonly property int inView: slide ? slide.listInView : 0
 
-    // A list the start does not show is made the first time it is shown, sliding past included, and
-    // then kept: the first frame waits only for the list in view.
-    component ListOnceShown: Loader {
-        required property bool shown
-
-        active: false
-        visible: shown
-        onShownChanged: if (shown) active = true
-        Component.onCompleted: if (shown) active = true
-    }
-
     clip: true
 
     // Placed by hand: a Row would close the gap of a list that is not visible.
@@ -38,7 +27,9 @@ Item {
             height: lists.height
             visible: lists.inView === 0 || sliding.running
         }
-        ListOnceShown {
+        // Visible in view and while sliding past, so a screen reader does not read it out of view.
+        MadeOnceShown {
+            visible: shown
             x: lists.width
             width: lists.width
             height: lists.height
@@ -48,7 +39,9 @@ Item {
                 emptyLabelId: "Main/txtKeineAngehoerigen"
             }
         }
-        ListOnceShown {
+        // Visible in view and while sliding past, so a screen reader does not read it out of view.
+        MadeOnceShown {
+            visible: shown
             x: 2 * lists.width
             width: lists.width
             height: lists.height

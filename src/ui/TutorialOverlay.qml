@@ -7,8 +7,11 @@ import Kavelin.Bridge
 Item {
     id: overlay
 
+    // False until the tour is complete, its fades in place: it fades in the first time too.
+    property bool made: false
+
     function shownOf(node) {
-        return node ? node.shown : false
+        return made && node ? node.shown : false
     }
 
     readonly property NodeProxy brightArea: Bridge.node("Main/animatorBtnTutorialBrightArea")
@@ -17,6 +20,8 @@ Item {
     readonly property NodeProxy textPanel: Bridge.node("Main/animatorTutorialText")
     readonly property NodeProxy weiterPanel: Bridge.node("Main/animatorPnlWeiter")
     readonly property NodeProxy weiter: Bridge.node("Main/btnWeiter")
+
+    Component.onCompleted: made = true
 
     Rectangle {
         objectName: "Main/animatorBtnTutorialBrightArea"
