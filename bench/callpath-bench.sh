@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # What the call path costs in the window: kavelin offscreen runs a script that taps Rettung and then
 # Anrufen, against the same start with a script that taps nothing; the difference of the medians of
-# interleaved runs is the two taps from the first frame to the dialler's tel: address, with the pages
-# they load. Usage: bench/callpath-bench.sh [RUNS, default 15]
+# interleaved runs is the two taps to the dialler's tel: address, with the pages they load. Both wait a
+# second after the first frame, as a user's first tap does, so the work the start leaves for after its
+# first frame (the network backend, the Controls) is in both and not counted as the taps'. Usage: bench/callpath-bench.sh [RUNS, default 15]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 runs="${1:-15}"
@@ -13,8 +14,8 @@ export QT_QPA_PLATFORM=offscreen
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 build/src/apps/kavelin-sim/kavelin-sim --data-dir "$work/data" --terms-accepted --offline >/dev/null
-printf 'expect Main state ShownFast\n' > "$work/idle.scenario"
-printf 'expect Main state ShownFast\ntap Main/btnRettung\ntap NotrufeDetails/btnAnrufen\n' > "$work/call.scenario"
+printf 'expect Main state ShownFast\nwait 1\n' > "$work/idle.scenario"
+printf 'expect Main state ShownFast\nwait 1\ntap Main/btnRettung\ntap NotrufeDetails/btnAnrufen\n' > "$work/call.scenario"
 echo "load before: $(cut -d' ' -f1-3 /proc/loadavg)"
 
 run() { # prints the milliseconds of one whole run of the script

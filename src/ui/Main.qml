@@ -77,7 +77,7 @@ Window {
         }
 
         ModelPanel { panelId: "Main"; page: "MainPage.qml" }
-        ModelPanel { panelId: "NotrufeDetails"; page: "NotrufeDetailsPage.qml" }
+        ModelPanel { panelId: "NotrufeDetails"; page: "NotrufeDetailsPage.qml"; preloaded: true }
         ModelPanel { panelId: "ErsteHilfe"; page: "ErsteHilfePage.qml" }
         ModelPanel { panelId: "ListeAuswaehlen"; page: "ListeAuswaehlenPage.qml" }
         ModelPanel {
@@ -92,6 +92,7 @@ Window {
         }
         ModelPanel {
             panelId: "AngehoerigerDetails"
+            preloaded: true
             page: "ContactDetailsPage.qml"
             pageProperties: ({ panel: "AngehoerigerDetails", title: "Angehöriger" })
         }
@@ -112,6 +113,7 @@ Window {
         }
         ModelPanel {
             panelId: "SonstigeDetails"
+            preloaded: true
             page: "ContactDetailsPage.qml"
             pageProperties: ({
                 panel: "SonstigeDetails",

@@ -2,8 +2,8 @@ import QtQuick
 import Kavelin.Bridge
 
 // One Panel of the model: fades and slides in towards its state, and creates its page the first
-// time it is shown. The page comes from its file only then, so the Controls the pages use are
-// loaded when the first page opens, not during the start-up.
+// time it is shown, or, preloaded, once the first frame is out. The start-up waits for no page but
+// the one it shows.
 Item {
     id: panel
 
@@ -14,9 +14,13 @@ Item {
     readonly property bool shown: node ? node.shown : false
     readonly property bool animated: node ? node.animated : true
 
+    // For the pages on the call path: made, hidden, as soon as the first frame is out, so the first
+    // tap on an emergency number does not wait for its page.
+    property bool preloaded: false
+
     // Made at the Panel's size: a page laid out at none first would render its pictures twice.
     function createPage() {
-        if (shown && loader.status === Loader.Null)
+        if (loader.status === Loader.Null)
             loader.setSource(page, Object.assign({ width: panel.width, height: panel.height }, pageProperties));
     }
 
@@ -25,8 +29,8 @@ Item {
     enabled: shown
     opacity: shown ? 1 : 0
     visible: opacity > 0
-    onShownChanged: createPage()
-    Component.onCompleted: createPage()
+    onShownChanged: if (shown) createPage()
+    Component.onCompleted: if (shown) createPage()
 
     Behavior on opacity {
         enabled: panel.animated
@@ -43,5 +47,15 @@ Item {
     Loader {
         id: loader
         anchors.fill: parent
+    }
+    // Started by the first frame's swap and run after it, not inside it.
+    Timer {
+        id: afterFirstFrame
+        interval: 0
+        onTriggered: panel.createPage()
+    }
+    Connections {
+        target: panel.preloaded && loader.status === Loader.Null ? panel.Window.window : null
+        function onFrameSwapped() { afterFirstFrame.start(); }
     }
 }

@@ -127,20 +127,24 @@ bool WindowApp::Start() {
             http_.SendHeld();
         },
         static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
-    // The pages on the call path use the controls the main screen does not: loaded once the first
-    // frame is out, so the first tap on an emergency number does not wait for them.
+    // The pages on the call path use what the main screen does not (the controls, the layouts, the
+    // positioning plugin): loaded once the first frame is out, so the first tap on an emergency
+    // number does not wait for them.
     QObject::connect(
-        window_, &QQuickWindow::frameSwapped, window_, [this] { PreloadControls(); },
+        window_, &QQuickWindow::frameSwapped, window_, [this] { PrepareCallPath(); },
         static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
     if (options_.measureStartup)
         ProbeStartup(*window_);
     return true;
 }
 
-void WindowApp::PreloadControls() {
-    QQmlComponent controls(engine_.get());
-    controls.setData("import QtQuick\nimport QtQuick.Controls.Basic\nButton {}", QUrl());
-    delete controls.create();
+void WindowApp::PrepareCallPath() {
+    QQmlComponent modules(engine_.get());
+    modules.setData(
+        "import QtQuick\nimport QtQuick.Controls.Basic\nimport QtQuick.Layouts\nRowLayout { Button {} }",
+        QUrl());
+    delete modules.create();
+    position_.Prepare();
 }
 
 int WindowApp::Exec() {

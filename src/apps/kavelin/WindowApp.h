@@ -57,7 +57,7 @@ public:
 
 private:
     AppControls Controls();
-    void PreloadControls();
+    void PrepareCallPath();
 
     AppOptions options_;
     // Installed before anything can warn: with a script, a QML warning fails the run.

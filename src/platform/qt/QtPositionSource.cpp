@@ -63,12 +63,16 @@ void QtPositionSource::MakeSource() {
                      [this](QGeoPositionInfoSource::Error error) { Failed(error); });
 }
 
+void QtPositionSource::Prepare() {
+    if (!made_)
+        MakeSource();
+}
+
 void QtPositionSource::Start() {
     if (running_)
         return;
     running_ = true;
-    if (!made_)
-        MakeSource();
+    Prepare();
     if (!source_) {
         Report(PositionStatus::SwitchedOff);
         return;

@@ -10,16 +10,18 @@
 #include <memory>
 
 // The device's positioning through Qt Positioning, or the replay of an NMEA log when one is named
-// (how the window's tests get a fix on a machine without positioning). The Qt source is made on the
-// first Start, so the app's start loads no positioning plugin. Without any backend plugin the status
-// is "switched off"; a backend that never answers (GeoClue without its service) leaves it at "no fix
-// yet", and the card says what to tell the dispatcher instead.
+// (how the window's tests get a fix on a machine without positioning). The Qt source is made by
+// Prepare or the first Start, so the app's start loads no positioning plugin before it wants to. Without any
+// backend plugin the status is "switched off"; a backend that never answers (GeoClue without its service)
+// leaves it at "no fix yet", and the card says what to tell the dispatcher instead.
 class QtPositionSource : public PositionSource {
 public:
     // An empty `nmeaLog` means the device's own positioning.
     QtPositionSource(QString nmeaLog, Log& log);
     ~QtPositionSource() override;
 
+    // Makes the source, loading its plugin, without asking for the position.
+    void Prepare();
     void Start() override;
     void Stop() override;
     bool IsRunning() const override { return running_; }
