@@ -16,14 +16,14 @@ PageFrame {
 
     contentRectangle: panel + (withWebsite ? "/transformPnlSonstigeDetails" : "/transformPnlAngehoerigeDetails")
 
-    ColumnLayout {
-        anchors.fill: parent
+    FittingColumn {
         spacing: Theme.margin
         ModelImage {
             widgetId: page.withPicture ? page.panel + "/imgIcon" : ""
             description: name.text
             Accessible.ignored: true
             Layout.fillHeight: true
+            Layout.preferredHeight: 0
             Layout.maximumHeight: 360
             Layout.preferredWidth: 360
             Layout.alignment: Qt.AlignHCenter

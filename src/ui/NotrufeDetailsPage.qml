@@ -6,14 +6,14 @@ PageFrame {
     title: "Notruf"
     contentRectangle: "NotrufeDetails/transformPnlNotrufeDetails"
 
-    ColumnLayout {
-        anchors.fill: parent
+    FittingColumn {
         spacing: Theme.margin
         ModelImage {
             widgetId: "NotrufeDetails/imgIcon"
             description: name.text
             Accessible.ignored: true
             Layout.fillHeight: true
+            Layout.preferredHeight: 0
             Layout.maximumHeight: 480
             Layout.preferredWidth: 480
             Layout.alignment: Qt.AlignHCenter
