@@ -1,11 +1,13 @@
 #include "onboarding/RegionAuswaehlenController.h"
 
 #include "events/EventController.h"
+#include "server/CountListUpload.h"
 #include "server/ServerProtocol.h"
 #include "storage/StorageController.h"
 #include "storage/StoredKeys.h"
 
 #include <cstddef>
+#include <string>
 #include <utility>
 
 void RegionAuswaehlenController::attach() {
@@ -80,27 +82,11 @@ void RegionAuswaehlenController::UpdateRegionAmount(const Region& region) {
 }
 
 RequestTask RegionAuswaehlenController::UpdateRegionAmountTask(Region region) {
-    const auto form = ServerProtocol::CredentialsForm(settings_.uploadCredentials);
-    const auto& base = settings_.contentServerBaseUrl;
-    std::string countList;
-    {
-        // The task's own request: let go of as soon as its answer is read.
-        const auto request =
-            platform_.http.Post(ServerProtocol::Url(base, ServerProtocol::RegionAmountsPath), form);
-        const HttpResponse response = co_await request;
-        // Failures are not reported: the flag stays 0 and the next change counts again.
-        if (response.failed)
-            co_return;
-        countList = response.body;
-    }
-    auto raised = ServerProtocol::CountListWithOneMore(countList, region.Name);
-    if (!raised)
-        co_return;
-    const HttpResponse upload =
-        co_await platform_.http.Post(ServerProtocol::Url(base, ServerProtocol::UpdateRegionAmountsPath),
-                                     ServerProtocol::WithAction(form, std::move(*raised)));
-    if (upload.failed)
-        co_return;
-    platform_.store.SetInt(StoredKeys::IsRegionUploaded, 1);
-    platform_.store.Flush();
+    // Failures are not reported: the flag stays 0 and the next change counts again.
+    return RaiseCountOnServer(platform_.http, settings_, std::string(ServerProtocol::RegionAmountsPath),
+                              std::string(ServerProtocol::UpdateRegionAmountsPath), std::move(region.Name),
+                              [this] {
+                                  platform_.store.SetInt(StoredKeys::IsRegionUploaded, 1);
+                                  platform_.store.Flush();
+                              });
 }
