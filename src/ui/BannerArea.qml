@@ -14,7 +14,7 @@ Rectangle {
     readonly property string pictureName: imageNode ? imageNode.picture : ""
     // A picture with pixels from the bridge, any other from the asset of its name.
     readonly property url bannerSource: imageNode && imageNode.pictureSource !== "" ? imageNode.pictureSource
-            : pictureName !== "" ? Qt.resolvedUrl("pictures/" + pictureName + ".svg") : ""
+            : Theme.asset(pictureName)
     property CanvasImage front: first
 
     function showBanner() {

@@ -28,13 +28,13 @@ PlainButton {
         anchors.centerIn: parent
         width: 150
         height: 150
-        picture: control.plainPicture === "" ? "" : Qt.resolvedUrl("pictures/" + control.plainPicture + ".svg")
+        picture: Theme.asset(control.plainPicture)
         Accessible.ignored: true
     }
     CanvasImage {
         anchors.fill: plain
         picture: control.plainPicture === "" || !(control.down || control.glowing) ? ""
-                 : Qt.resolvedUrl("pictures/" + control.plainPicture + "_glow.svg")
+                 : Theme.asset(control.plainPicture + "_glow")
         Accessible.ignored: true
     }
 }

@@ -10,7 +10,7 @@ CanvasImage {
     objectName: widgetId
     visible: node ? node.active : false
     picture: node && node.pictureSource !== "" ? node.pictureSource
-             : node && node.picture !== "" ? Qt.resolvedUrl("pictures/" + node.picture + ".svg") : ""
+             : node ? Theme.asset(node.picture) : ""
     Accessible.role: Accessible.Graphic
     Accessible.name: description
 }

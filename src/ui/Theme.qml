@@ -50,6 +50,10 @@ QtObject {
     function fit(windowWidth, windowHeight) {
         return Math.min(windowWidth / canvasWidth, windowHeight / canvasHeight);
     }
+    // The source of the app's own picture of that name; none for no name.
+    function asset(name) {
+        return name === "" ? "" : "image://asset/" + name;
+    }
     // The colour as it shows over paper with its alpha.
     function overPaper(c) {
         return Qt.rgba(c.r * c.a + (1 - c.a), c.g * c.a + (1 - c.a), c.b * c.a + (1 - c.a), 1);

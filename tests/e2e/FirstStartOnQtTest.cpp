@@ -6,6 +6,7 @@
 #include "platform/files/TemporaryFolder.h"
 #include "platform/qt/QtEventLoop.h"
 #include "platform/qt/QtOperatingSystem.h"
+#include "platform/qt/bridge/NodePictureProvider.h"
 #include "platform/sim/SimLog.h"
 #include "platform/sim/SimPictureCodec.h"
 #include "platform/sqlite/SqliteKeyValueStore.h"
@@ -182,7 +183,7 @@ TEST_F(FirstStartOnQt, TheBannerShowsADownloadedPictureAndATapOnItIsCountedOnThe
     const auto shownFromFile = [bar] {
         const auto* front = bar->property("front").value<QQuickItem*>();
         constexpr int ready = 1; // QQuickImage::Ready
-        return front && front->property("source").toUrl().scheme() == "image" &&
+        return front && front->property("source").toUrl().host() == NodePictureProvider::Name &&
                front->property("status").toInt() == ready;
     };
     ASSERT_TRUE(DriveEventsUntil(shownFromFile)) << "the bar shows no downloaded banner";

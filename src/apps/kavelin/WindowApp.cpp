@@ -5,7 +5,6 @@
 #include "StartupProbe.h"
 #include "automation/ScenarioFile.h"
 #include "layout/CanvasShape.h"
-#include "platform/qt/bridge/NodePictureProvider.h"
 #include "screen/MainScreen.h"
 #include "storage/StorageController.h"
 
@@ -107,7 +106,6 @@ bool WindowApp::Start() {
     frames_.RunFrame();
     engine_ = std::make_unique<QQmlApplicationEngine>();
     bridge_->ServeTo(*engine_);
-    engine_->addImageProvider(NodePictureProvider::Name, new NodePictureProvider(bridge_->Pictures()));
     engine_->setInitialProperties(
         {{"width", options_.windowSize.width}, {"height", options_.windowSize.height}});
     engine_->load(QUrl("qrc:/Kavelin/Ui/Main.qml"));

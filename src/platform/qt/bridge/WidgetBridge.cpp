@@ -1,5 +1,8 @@
 #include "platform/qt/bridge/WidgetBridge.h"
 
+#include "platform/qt/bridge/AssetPictureProvider.h"
+#include "platform/qt/bridge/NodePictureProvider.h"
+
 #include <QLoggingCategory>
 #include <QQmlEngine>
 
@@ -19,6 +22,8 @@ WidgetBridge::WidgetBridge(Screen& screen, QObject* parent)
 void WidgetBridge::ServeTo(QQmlEngine& engine) {
     QJSEngine::setObjectOwnership(this, QJSEngine::CppOwnership);
     engine.setProperty(ServedBridge, QVariant::fromValue(static_cast<QObject*>(this)));
+    engine.addImageProvider(NodePictureProvider::Name, new NodePictureProvider(pictures_));
+    engine.addImageProvider(AssetPictureProvider::Name, new AssetPictureProvider);
 }
 
 WidgetBridge* WidgetBridge::create(QQmlEngine* engine, QJSEngine*) {

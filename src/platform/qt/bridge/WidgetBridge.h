@@ -31,7 +31,8 @@ class WidgetBridge : public QObject {
 public:
     explicit WidgetBridge(Screen& screen, QObject* parent = nullptr);
 
-    // This bridge becomes the engine's `Bridge`; the engine never owns it.
+    // This bridge becomes the engine's `Bridge`, and the engine gets the image providers of the nodes'
+    // pictures and of the app's assets; the engine never owns the bridge.
     void ServeTo(QQmlEngine& engine);
     // The bridge served to the engine, for QML; none when no bridge was.
     static WidgetBridge* create(QQmlEngine* engine, QJSEngine*);

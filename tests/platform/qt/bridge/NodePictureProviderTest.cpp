@@ -83,7 +83,6 @@ class ModelImageTest : public SmallScreenTest {
 protected:
     ModelImageTest() {
         bridge.ServeTo(engine);
-        engine.addImageProvider(NodePictureProvider::Name, new NodePictureProvider(bridge.Pictures()));
         QQmlComponent component(&engine);
         // Made as a file of the app's module would be, so its own types are at hand.
         component.setData("import QtQuick\n"
@@ -117,7 +116,7 @@ protected:
 TEST_F(ModelImageTest, LoadsPixelsFromTheBridgeAgainForEachNewPictureAndOthersFromTheAssets) {
     ASSERT_NE(item, nullptr);
     EXPECT_EQ(StatusOnceDrawn(), "Ready");
-    EXPECT_TRUE(item->property("source").toUrl().path().endsWith("/pictures/apotheke_icon.svg"));
+    EXPECT_EQ(item->property("source").toUrl(), QUrl("image://asset/apotheke_icon"));
     // Drawn at the size it is shown at: 300 canvas units in a window of 450 pixels of a 1440 canvas.
     EXPECT_EQ(item->property("sourceSize").toSize(), QSize(94, 24));
 
