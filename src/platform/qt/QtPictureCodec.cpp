@@ -25,6 +25,8 @@ std::optional<Picture> QtPictureCodec::DecodePng(std::string_view bytes, std::st
     QBuffer buffer(&data);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer, "PNG");
+    // PNG is built into Qt: asking the format plugins first would load every one of them.
+    reader.setAutoDetectImageFormat(false);
     // Only the header is read here.
     const QSize claimed = reader.size();
     if (!IsAcceptedPictureSize(claimed.width(), claimed.height()))
