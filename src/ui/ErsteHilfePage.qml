@@ -1,6 +1,5 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls.Basic
 
 // The basic steps of first aid, each a heading and its text from the model; the step that says to call
 // the rescue service has the call button under its text.
@@ -8,11 +7,11 @@ PageFrame {
     title: "Erste Hilfe"
 
     Flickable {
+        id: firstAid
         anchors.fill: parent
         contentHeight: steps.height
         clip: true
         boundsBehavior: Flickable.StopAtBounds
-        ScrollIndicator.vertical: ScrollIndicator {}
 
         Column {
             id: steps
@@ -58,5 +57,8 @@ PageFrame {
                 }
             }
         }
+    }
+    ListScrollIndicator {
+        list: firstAid
     }
 }

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls.Basic
 import Kavelin.Bridge
 
 // A page over the main screen: a title bar with a back button (the back key), its content below and
@@ -40,23 +39,27 @@ Rectangle {
             Accessible.role: Accessible.Heading
             Accessible.name: text
         }
-        ToolButton {
+        PlainButton {
             id: back
             visible: frame.withBack
             anchors.left: parent.left
             anchors.verticalCenter: parent.verticalCenter
             width: Theme.titleBarHeight
             height: Theme.titleBarHeight
-            text: "‹"
-            font.pixelSize: 120
-            palette.buttonText: Theme.paper
-            Accessible.name: "Zurück"
-            Accessible.onPressAction: clicked()
+            text: "Zurück"
             onClicked: Bridge.back()
             // Marked only while pressed: a phone has no hover.
-            background: Rectangle {
+            Rectangle {
+                anchors.fill: parent
                 color: Theme.black
                 opacity: back.down ? 0.15 : 0
+            }
+            Text {
+                anchors.centerIn: parent
+                text: "‹"
+                color: Theme.paper
+                font.pixelSize: 120
+                Accessible.ignored: true
             }
         }
     }

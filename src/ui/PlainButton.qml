@@ -1,7 +1,7 @@
 import QtQuick
 
-// A button of the main screen, drawn by its user: the main screen comes up without Qt Quick Controls,
-// whose loading would take a large part of the start-up; the pages load them when first shown.
+// A button drawn by its user: the main screen and the pages on the call path come up without Qt Quick
+// Controls, whose loading would take a large part of the start-up.
 Item {
     id: button
 
@@ -13,7 +13,7 @@ Item {
     Accessible.role: Accessible.Button
     Accessible.name: text
     Accessible.focusable: true
-    Accessible.onPressAction: button.clicked()
+    Accessible.onPressAction: if (button.enabled) button.clicked()
     Keys.onSpacePressed: button.clicked()
 
     MouseArea {

@@ -125,9 +125,9 @@ bool WindowApp::Start() {
             http_.SendHeld();
         },
         static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
-    // The pages on the call path use what the main screen does not (the controls, the layouts, the
-    // positioning plugin): loaded once the first frame is out, so the first tap on an emergency
-    // number does not wait for them.
+    // The pages on the call path use what the main screen does not (the layouts, the positioning
+    // plugin): loaded once the first frame is out, so the first tap on an emergency number does not
+    // wait for them.
     QObject::connect(
         window_, &QQuickWindow::frameSwapped, window_, [this] { PrepareCallPath(); },
         static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
@@ -138,9 +138,7 @@ bool WindowApp::Start() {
 
 void WindowApp::PrepareCallPath() {
     QQmlComponent modules(engine_.get());
-    modules.setData(
-        "import QtQuick\nimport QtQuick.Controls.Basic\nimport QtQuick.Layouts\nRowLayout { Button {} }",
-        QUrl());
+    modules.setData("import QtQuick\nimport QtQuick.Layouts\nRowLayout {}", QUrl());
     delete modules.create();
     position_.Prepare();
 }
