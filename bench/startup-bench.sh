@@ -18,15 +18,16 @@ build/src/apps/kavelin-sim/kavelin-sim --data-dir "$work/data" --terms-accepted 
 closed_port="http://127.0.0.1:9"
 echo "load before: $(cut -d' ' -f1-3 /proc/loadavg)"
 
-measure() { # prints "milliseconds kib idle-cpu-ms wakeups" for one cold start of the command
-    local start output frame rss idle wakeups
+measure() { # prints "milliseconds kib idle-cpu-ms wakeups settled-kib" for one cold start of the command
+    local start output frame rss idle wakeups settled
     start="$(date +%s%N)"
     output="$("$@" 2>/dev/null)"
     frame="$(sed -n 's/^first-frame-ns \([0-9]*\) .*/\1/p' <<<"$output")"
     rss="$(sed -n 's/.* rss-kib \([0-9]*\)$/\1/p' <<<"$output")"
     idle="$(sed -n 's/^idle-cpu-ms \([0-9]*\) .*/\1/p' <<<"$output")"
-    wakeups="$(sed -n 's/.* wakeups \([0-9]*\)$/\1/p' <<<"$output")"
-    echo "$(( (frame - start) / 1000000 )) $rss $idle $wakeups"
+    wakeups="$(sed -n 's/.* wakeups \([0-9]*\) .*/\1/p' <<<"$output")"
+    settled="$(sed -n 's/.* settled-rss-kib \([0-9]*\)$/\1/p' <<<"$output")"
+    echo "$(( (frame - start) / 1000000 )) $rss $idle $wakeups $settled"
 }
 median() { sort -n | awk '{ values[NR] = $1 } END { print values[int((NR + 1) / 2)] }'; }
 column_median() { cut -d' ' -f"$2" "$work/$1" | median; }
@@ -41,14 +42,15 @@ done
 echo "load after: $(cut -d' ' -f1-3 /proc/loadavg)"
 printf '| median of %s interleaved runs | bare window | Controls list | kavelin | ÷ bare | ÷ Controls |\n' "$runs"
 printf '| --- | --- | --- | --- | --- | --- |\n'
-for row in "1 start to first frame (ms)" "2 resident memory after start (KiB)" \
+for row in "1 start to first frame (ms)" "2 resident memory at the first frame (KiB)" \
+    "5 resident memory once the start settled, 2 s later (KiB)" \
     "3 processor time in ${KAVELIN_PROBE_IDLE_SECONDS} s of idling (ms)" \
     "4 wake-ups in ${KAVELIN_PROBE_IDLE_SECONDS} s of idling, the probe's own one included"; do
     field="${row%% *}"
     bare="$(column_median minimal "$field")"
     controls="$(column_median controls "$field")"
     kavelin="$(column_median kavelin "$field")"
-    if [ "$field" -le 2 ]; then
+    if [ "$field" -le 2 ] || [ "$field" -eq 5 ]; then
         printf '| %s | %s | %s | %s | %s | %s |\n' "${row#* }" "$bare" "$controls" "$kavelin" \
             "$(ratio "$kavelin" "$bare")" "$(ratio "$kavelin" "$controls")"
     else

@@ -32,7 +32,7 @@ packages=(
     qml6-module-qtquick-templates
     qml6-module-qtquick-window
     qml6-module-qtqml-workerscript
-    qt6-svg-dev
+    libqt6svg6
     qt6-positioning-dev
     libqt6positioning6-plugins
 )

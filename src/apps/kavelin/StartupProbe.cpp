@@ -61,11 +61,13 @@ void ProbeStartup(QQuickWindow& window) {
             std::fflush(stdout);
             // The start-up's network work follows the first frame; idling is measured once it is done.
             QTimer::singleShot(settleMilliseconds, [] {
+                const auto settledKib = ResidentKib();
                 const auto cpuAtIdleStart = CpuMilliseconds();
                 const auto switchesAtIdleStart = ContextSwitches();
-                QTimer::singleShot(IdleMilliseconds(), [cpuAtIdleStart, switchesAtIdleStart] {
-                    std::printf("idle-cpu-ms %lld wakeups %lld\n", CpuMilliseconds() - cpuAtIdleStart,
-                                ContextSwitches() - switchesAtIdleStart);
+                QTimer::singleShot(IdleMilliseconds(), [settledKib, cpuAtIdleStart, switchesAtIdleStart] {
+                    std::printf("idle-cpu-ms %lld wakeups %lld settled-rss-kib %ld\n",
+                                CpuMilliseconds() - cpuAtIdleStart, ContextSwitches() - switchesAtIdleStart,
+                                settledKib);
                     std::fflush(stdout);
                     QGuiApplication::quit();
                 });

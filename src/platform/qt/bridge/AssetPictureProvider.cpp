@@ -1,8 +1,7 @@
 #include "platform/qt/bridge/AssetPictureProvider.h"
 
-#include <QPainter>
+#include <QImageReader>
 #include <QRegularExpression>
-#include <QSvgRenderer>
 
 namespace {
 
@@ -30,13 +29,13 @@ AssetPictureProvider::AssetPictureProvider()
 QImage AssetPictureProvider::requestImage(const QString& id, QSize* size, const QSize& requestedSize) {
     QImage image;
     if (IsAssetName(id)) {
-        QSvgRenderer renderer(QStringLiteral(":/Kavelin/Ui/pictures/%1.svg").arg(id));
-        const QSize own = renderer.defaultSize();
-        if (renderer.isValid() && !own.isEmpty()) {
-            image = QImage(DrawnSize(own, requestedSize), QImage::Format_ARGB32_Premultiplied);
-            image.fill(Qt::transparent);
-            QPainter painter(&image);
-            renderer.render(&painter);
+        // Read by the SVG plugin alone: a reader left to find the format asks every plugin Qt has.
+        QImageReader reader(QStringLiteral(":/Kavelin/Ui/pictures/%1.svg").arg(id), "svg");
+        reader.setAutoDetectImageFormat(false);
+        const QSize own = reader.size();
+        if (!own.isEmpty()) {
+            reader.setScaledSize(DrawnSize(own, requestedSize));
+            image = reader.read();
         }
     }
     if (size)

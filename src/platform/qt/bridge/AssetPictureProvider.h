@@ -4,8 +4,8 @@
 #include <QString>
 
 // Serves the app's own pictures (the vector assets shipped with the QML module) to QML's Image, drawn at
-// the size asked for. Drawing them here, rather than through an Image's file URL, keeps Qt from loading
-// every image format plugin it has the first time a picture file is read.
+// the size asked for. Read here by the SVG plugin alone: through an Image's file URL, Qt loads every
+// image format plugin it has the first time a picture file is read.
 class AssetPictureProvider : public QQuickImageProvider {
 public:
     // The name the provider is added to the engine under; a picture's source is "image://asset/NAME".
