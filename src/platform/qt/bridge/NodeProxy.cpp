@@ -5,6 +5,8 @@
 #include "platform/qt/bridge/WidgetBridge.h"
 #include "platform/widgets/Widgets.h"
 
+#include <utility>
+
 NodeProxy::NodeProxy(Node& node, WidgetBridge& bridge)
     : QObject(&bridge)
     , node_(&node)
@@ -18,6 +20,7 @@ NodeProxy::NodeProxy(Node& node, WidgetBridge& bridge)
 
 NodeProxy::~NodeProxy() {
     pictures_->Remove(pictureRevision_);
+    pictures_->Remove(replacedRevision_);
     if (!node_)
         return;
     node_->Changed().Remove(changedToken_);
@@ -45,6 +48,8 @@ void NodeProxy::LetGoOfNode() {
     // A binding that ran now would read a tree in the middle of deleting: the signals wait for the loop.
     QMetaObject::invokeMethod(
         this, [this, changed = Update(NodeSnapshot{})] { Emit(changed); }, Qt::QueuedConnection);
+    // Gone, the node shows nothing any more: not even the picture it showed before.
+    pictures_->Remove(std::exchange(replacedRevision_, 0));
     bridge_.Release(*node);
 }
 
@@ -88,7 +93,10 @@ void NodeProxy::Emit(const std::vector<Signal>& changed) {
 }
 
 bool NodeProxy::ShowPicture(const PictureRef& picture) {
-    pictures_->Remove(pictureRevision_);
+    // The picture shown before stays servable until the next change: QML loads pictures off the UI
+    // thread and may ask for it after it was replaced (the banner bar's fading layer keeps it).
+    pictures_->Remove(replacedRevision_);
+    replacedRevision_ = pictureRevision_;
     // Pictures without pixels are the ones QML has among its assets.
     pictureRevision_ = picture && !picture->rgba.empty() ? pictures_->Add(picture) : 0;
     QString source = pictureRevision_ != 0 ? NodePictureProvider::SourceOf(pictureRevision_) : QString();

@@ -138,5 +138,6 @@ private:
     // Held by the proxy too: the bridge's members go before its child objects do.
     std::shared_ptr<NodePictures> pictures_;
     std::uint64_t pictureRevision_ = 0;
+    std::uint64_t replacedRevision_ = 0;
     QString pictureSource_;
 };

@@ -31,7 +31,7 @@ protected:
     NodePictureProvider provider{bridge.Pictures()};
 };
 
-TEST_F(NodePictureProviderTest, ServesThePixelsOfTheShownPictureForAsLongAsItIsShown) {
+TEST_F(NodePictureProviderTest, ServesThePixelsOfTheShownPictureUntilTheSecondChangeAfterIt) {
     image->SetPicture(MakePicture("Kavelin", 2, 1, RedAndBlue));
     auto& proxy = Proxy("Liste/imgIcon");
     const QString source = proxy.pictureSource();
@@ -43,17 +43,22 @@ TEST_F(NodePictureProviderTest, ServesThePixelsOfTheShownPictureForAsLongAsItIsS
     EXPECT_EQ(served.pixelColor(0, 0), QColor(255, 0, 0, 255));
     EXPECT_EQ(served.pixelColor(1, 0), QColor(0, 0, 255, 128));
 
+    // Replaced, it is still served: QML may ask for it while its next picture loads.
     image->SetPicture(MakePicture("apotheke_icon"));
     EXPECT_EQ(proxy.pictureSource(), "");
+    EXPECT_FALSE(Served(source).isNull());
+    image->SetPicture(MakePicture("Kavelin", 2, 1, RedAndBlue));
     EXPECT_TRUE(Served(source).isNull());
     // The image keeps the pixels it was given alive after the model let go of them.
     EXPECT_EQ(served.pixelColor(1, 0), QColor(0, 0, 255, 128));
 
-    image->SetPicture(MakePicture("Kavelin", 2, 1, RedAndBlue));
     const QString shown = proxy.pictureSource();
     EXPECT_NE(shown, source);
+    image->SetPicture(MakePicture("Kavelin", 1, 2, RedAndBlue));
+    const QString last = proxy.pictureSource();
     panel->DestroyChild(image);
     EXPECT_TRUE(Served(shown).isNull());
+    EXPECT_TRUE(Served(last).isNull());
 }
 
 TEST_F(NodePictureProviderTest, PixelsThatDoNotMatchTheirSizeAndUnknownIdsServeNothing) {
