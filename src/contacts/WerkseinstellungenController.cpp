@@ -24,6 +24,7 @@ bool WerkseinstellungenController::BtnZuruecksetzenClicked() {
     SaveButtonState::ShowSaveResult(*txtSpeicherFehler, committed);
     if (!committed)
         return false;
+    rueckgaengig->Ausblenden();
     DeleteAngehoerige();
     txtKeineAngehoerigen->SetActive(true);
     DeleteSonstige();

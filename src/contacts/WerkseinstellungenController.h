@@ -1,5 +1,6 @@
 #pragma once
 
+#include "contacts/LoeschenRueckgaengigController.h"
 #include "contacts/SonstigenHinzufuegenController.h"
 #include "platform/Platform.h"
 #include "platform/widgets/Controller.h"
@@ -22,6 +23,8 @@ public:
     Node* sonstigeContent = nullptr;
     TextLabel* txtKeineAngehoerigen = nullptr;
     TextLabel* txtSpeicherFehler = nullptr;
+    // A delete still offered for undo is not brought back into the reset data.
+    LoeschenRueckgaengigController* rueckgaengig = nullptr;
 
 private:
     void DeleteAngehoerige();

@@ -31,6 +31,7 @@ void SicherungController::BtnEinspielenClicked() {
         return;
     }
     txtSicherungErgebnis->SetText("Sicherung eingespielt: " + Ablage());
+    rueckgaengig->Ausblenden();
     ShowRestoredData();
     const auto regionAfter = StorageController::LoadRegion();
     if ((regionBefore ? regionBefore->Id : "") != (regionAfter ? regionAfter->Id : ""))

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "contacts/LoeschenRueckgaengigController.h"
 #include "platform/widgets/Controller.h"
 #include "platform/widgets/Node.h"
 #include "platform/widgets/Widgets.h"
@@ -29,6 +30,8 @@ public:
     TextLabel* txtKeineAngehoerigen = nullptr;
     TextLabel* txtKeineSonstigen = nullptr;
     TextLabel* txtSicherungErgebnis = nullptr;
+    // A delete still offered for undo is not brought back into the restored data.
+    LoeschenRueckgaengigController* rueckgaengig = nullptr;
 
 private:
     void ShowRestoredData();

@@ -227,6 +227,7 @@ void BuildEditableContactLists(ScreenContext& context) {
         main.AddButtonWithLabel(main.panel(), "btnRueckgaengig", "txtRueckgaengig", "Gelöscht – Rückgängig")
             .first;
     OnClick(rueckgaengig->btnRueckgaengig, [rueckgaengig] { rueckgaengig->RueckgaengigClicked(); });
+    context.rueckgaengig = rueckgaengig;
 
     BuildEditableContactList<AngehoerigeList>(context, *rueckgaengig);
     BuildEditableContactList<SonstigeList>(context, *rueckgaengig);

@@ -15,6 +15,7 @@
 class AdController;
 class AppController;
 class DetailsController;
+class LoeschenRueckgaengigController;
 class RegionAuswaehlenController;
 
 // What the bindings of the controls need: they outlive the building, so they share this with it.
@@ -59,6 +60,8 @@ struct ScreenContext {
     Node* sonstigeContent = nullptr;
     TextLabel* txtKeineSonstigen = nullptr;
     RegionAuswaehlenController* regionAuswaehlen = nullptr;
+    // The undo of a delete: the factory reset and the restore of a backup end its offer.
+    LoeschenRueckgaengigController* rueckgaengig = nullptr;
     // The menu bar's help button and the three pictures the tutorial switches.
     Button* btnHelp = nullptr;
     Image* imgHelp = nullptr;

@@ -11,6 +11,7 @@ void BuildSicherung(ScreenContext& context) {
     controller->sonstigeContent = context.sonstigeContent;
     controller->txtKeineAngehoerigen = context.txtKeineAngehoerigen;
     controller->txtKeineSonstigen = context.txtKeineSonstigen;
+    controller->rueckgaengig = context.rueckgaengig;
 
     auto* content = ueber.Add<Node>("transformPnlSicherung");
     ueber.Add<TextLabel>(*content, "txtSicherungDatei", "Sicherungsdatei: " + controller->Ablage());

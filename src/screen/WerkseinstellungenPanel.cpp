@@ -13,6 +13,7 @@ void BuildWerkseinstellungen(ScreenContext& context) {
     controller->angehoerigeContent = context.angehoerigeContent;
     controller->sonstigeContent = context.sonstigeContent;
     controller->txtKeineAngehoerigen = context.txtKeineAngehoerigen;
+    controller->rueckgaengig = context.rueckgaengig;
 
     auto* content = reset.Add<Node>("transformPnlWerkseinstellungen");
     reset.Add<TextLabel>(*content, "txtWerkseinstellungen", std::string(WerkseinstellungenText));

@@ -156,6 +156,38 @@ TEST_F(SicherungUndAktualisiertTest, ABackupRestoredAfterAFactoryResetShowsOnEve
     EXPECT_EQ(Labels("ProfilBearbeiten/transformKrankheitenContent"), std::vector<std::string>{"Asthma"});
 }
 
+// The undo of a delete refers to the data it was offered on: data replaced whole ends the offer, so a
+// tap cannot bring a contact back into a reset or restored store.
+TEST_F(SicherungUndAktualisiertTest, AResetOrARestoreEndsTheUndoOfADelete) {
+    for (const auto* name : {"Papa", "Mama"}) {
+        const AngehoerigerKontakt angehoeriger(name, "0664 1");
+        ASSERT_TRUE(StorageController::Save(&angehoeriger));
+    }
+    Start();
+    OpenUeber();
+    Tap("Ueber/btnSichern");
+    BackToMain();
+    const auto deleteOffered = [this](const std::string& name) {
+        Tap("Main/btnAngehoerige");
+        Tap(std::string(AngehoerigeList) + "/" + name);
+        Tap("AngehoerigerDetails/btnLoeschen");
+        return IsActive("Main/btnRueckgaengig");
+    };
+
+    ASSERT_TRUE(deleteOffered("Papa"));
+    OpenUeber();
+    Tap("Ueber/btnEinspielen");
+    Tap("Ueber/btnEinspielen");
+    ASSERT_EQ(Text("Ueber/txtSicherungErgebnis").rfind("Sicherung eingespielt", 0), 0u);
+    EXPECT_FALSE(IsActive("Main/btnRueckgaengig")) << "after the restore";
+    BackToMain();
+
+    ASSERT_TRUE(deleteOffered("Mama"));
+    FactoryReset();
+    EXPECT_FALSE(IsActive("Main/btnRueckgaengig")) << "after the reset";
+    EXPECT_TRUE(Labels(AngehoerigeList).empty());
+}
+
 TEST_F(SicherungUndAktualisiertTest, ABadBackupFileIsNamedOnThePanelAndChangesNothing) {
     const AngehoerigerKontakt mama("Mama", "1");
     ASSERT_TRUE(StorageController::Save(&mama));
