@@ -3,6 +3,9 @@
 #include "storage/StorageController.h"
 
 #include <algorithm>
+#include <functional>
+#include <string>
+#include <unordered_map>
 
 namespace Banners {
 
@@ -36,10 +39,25 @@ std::shared_ptr<FileRead> ReadFile(DataDirectory& dataDirectory, const Inserent&
 PictureRef Decode(PictureCodec& codec, const std::optional<std::string>& bytes, const Inserent& inserent) {
     if (!bytes)
         return nullptr;
+    struct Decoded {
+        std::size_t bytesHash;
+        std::size_t bytesSize;
+        std::weak_ptr<const Picture> picture;
+    };
+    // By advertiser name; a banner nobody shows any more is let go of.
+    static std::unordered_map<std::string, Decoded> decoded;
+    std::erase_if(decoded, [](const auto& entry) { return entry.second.picture.expired(); });
+    const auto bytesHash = std::hash<std::string>{}(*bytes);
+    if (const auto found = decoded.find(inserent.Name); found != decoded.end() &&
+                                                        found->second.bytesHash == bytesHash &&
+                                                        found->second.bytesSize == bytes->size())
+        return found->second.picture.lock();
     auto picture = codec.DecodePng(*bytes, inserent.Name);
     if (!picture)
         return nullptr;
-    return std::make_shared<const Picture>(std::move(*picture));
+    auto shared = std::make_shared<const Picture>(std::move(*picture));
+    decoded[inserent.Name] = {bytesHash, bytes->size(), shared};
+    return shared;
 }
 
 } // namespace Banners

@@ -25,7 +25,9 @@ std::optional<std::size_t> PositionOf(const std::vector<Inserent>& inserenten, c
 std::shared_ptr<FileRead> ReadFile(DataDirectory& dataDirectory, const Inserent& inserent);
 
 // The banner decoded from what ReadFile read, named after the advertiser; none when there was nothing
-// to read or the bytes are no picture.
+// to read or the bytes are no picture. The rotation, the advertiser list and the details page each show
+// a banner: while one of them holds it, the same advertiser's same bytes give the same picture, not a
+// second copy of its pixels. Called on the UI thread only.
 PictureRef Decode(PictureCodec& codec, const std::optional<std::string>& bytes, const Inserent& inserent);
 
 } // namespace Banners

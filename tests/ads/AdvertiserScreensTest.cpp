@@ -99,6 +99,31 @@ TEST_F(AdvertiserScreensTest, ARowOpensItsAdvertisersDetailsWithTheBannerLarge) 
     EXPECT_EQ(PictureName("AdDetails/imgInserent"), Placeholder);
 }
 
+// The bar, the list and the details each read the banner file, but its pixels are in memory once.
+TEST_F(AdvertiserScreensTest, TheBarTheListAndTheDetailsShowOneDecodedBanner) {
+    WriteBanners({"Optik"});
+    StartAndSettle();
+    OpenList();
+    platform.clock.RunDue();
+    const PictureRef row = Get<Button>(std::string(Rows) + "/Optik").GetPicture();
+    ASSERT_TRUE(row);
+    Tap(std::string(Rows) + "/Optik");
+    platform.clock.RunDue();
+    EXPECT_EQ(Get<Image>("AdDetails/imgInserent").GetPicture(), row);
+
+    // Other bytes of the advertiser's banner are decoded anew.
+    PressBack();
+    const Picture other{"Optik", 1, 2, std::vector<std::uint8_t>(8, 100)};
+    ASSERT_TRUE(platform.dataDirectory.WriteAtomically("Optik.png", platform.pictures.EncodePng(other)));
+    EventController::FireDownloadWerbebannerFinished(Named("Optik"));
+    platform.clock.RunDue();
+    OpenList();
+    platform.clock.RunDue();
+    const PictureRef newer = Get<Button>(std::string(Rows) + "/Optik").GetPicture();
+    ASSERT_TRUE(newer);
+    EXPECT_NE(newer, row);
+}
+
 TEST_F(AdvertiserScreensTest, OnlyADialableNumberAndAnHttpAddressReachThePhone) {
     const ButtonState callUsable{true, {46, 146, 58, 255}};
     const ButtonState callDimmed{false, {46, 146, 58, 100}};
