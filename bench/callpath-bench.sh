@@ -3,7 +3,8 @@
 # Anrufen, against the same start with a script that taps nothing; the difference of the medians of
 # interleaved runs is the two taps to the dialler's tel: address, with the pages they load. Both wait a
 # second after the first frame, as a user's first tap does, so the work the start leaves for after its
-# first frame (the network backend, the Controls) is in both and not counted as the taps'. Usage: bench/callpath-bench.sh [RUNS, default 15]
+# first frame (the network backend, the layouts, the positioning plugin) is in both and not counted as
+# the taps'. Usage: bench/callpath-bench.sh [RUNS, default 15]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 runs="${1:-15}"
