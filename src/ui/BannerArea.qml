@@ -12,9 +12,7 @@ Rectangle {
     readonly property NodeProxy imageNode: Bridge.node("Main/imgAd")
     readonly property bool shown: panelNode ? panelNode.shown : false
     readonly property string pictureName: imageNode ? imageNode.picture : ""
-    // A picture with pixels from the bridge, any other from the asset of its name.
-    readonly property url bannerSource: imageNode && imageNode.pictureSource !== "" ? imageNode.pictureSource
-            : Theme.asset(pictureName)
+    readonly property url bannerSource: Theme.pictureOf(imageNode)
     property CanvasImage front: first
 
     function showBanner() {

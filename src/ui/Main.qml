@@ -38,6 +38,26 @@ Window {
         { part: "/txtEinnahmehaeufigkeit", label: "Einnahmehäufigkeit" }
     ]
 
+    // The pages on the call path are made, hidden, once the first frame is out (after its swap, not
+    // inside it), so the first tap on an emergency number does not wait for its page.
+    Connections {
+        id: firstFrame
+        target: window
+        function onFrameSwapped() {
+            firstFrame.enabled = false;
+            callPathPages.start();
+        }
+    }
+    Timer {
+        id: callPathPages
+        interval: 0
+        onTriggered: {
+            notrufeDetails.createPage();
+            angehoerigerDetails.createPage();
+            sonstigeDetails.createPage();
+        }
+    }
+
     Shortcut {
         sequences: ["Esc", "Back"]
         onActivated: Bridge.back()
@@ -77,7 +97,7 @@ Window {
         }
 
         ModelPanel { panelId: "Main"; page: "MainPage.qml" }
-        ModelPanel { panelId: "NotrufeDetails"; page: "NotrufeDetailsPage.qml"; preloaded: true }
+        ModelPanel { id: notrufeDetails; panelId: "NotrufeDetails"; page: "NotrufeDetailsPage.qml" }
         ModelPanel { panelId: "ErsteHilfe"; page: "ErsteHilfePage.qml" }
         ModelPanel { panelId: "ListeAuswaehlen"; page: "ListeAuswaehlenPage.qml" }
         ModelPanel {
@@ -91,8 +111,8 @@ Window {
             pageProperties: ({ panel: "AngehoerigenBearbeiten", title: "Angehörigen bearbeiten" })
         }
         ModelPanel {
+            id: angehoerigerDetails
             panelId: "AngehoerigerDetails"
-            preloaded: true
             page: "ContactDetailsPage.qml"
             pageProperties: ({ panel: "AngehoerigerDetails", title: "Angehöriger" })
         }
@@ -112,8 +132,8 @@ Window {
             pageProperties: ({ panel: "SonstigenBearbeiten", title: "Nummer bearbeiten", withWebsite: true })
         }
         ModelPanel {
+            id: sonstigeDetails
             panelId: "SonstigeDetails"
-            preloaded: true
             page: "ContactDetailsPage.qml"
             pageProperties: ({
                 panel: "SonstigeDetails",

@@ -9,8 +9,7 @@ CanvasImage {
 
     objectName: widgetId
     visible: node ? node.active : false
-    picture: node && node.pictureSource !== "" ? node.pictureSource
-             : node ? Theme.asset(node.picture) : ""
+    picture: Theme.pictureOf(node)
     Accessible.role: Accessible.Graphic
     Accessible.name: description
 }

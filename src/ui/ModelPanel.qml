@@ -2,8 +2,8 @@ import QtQuick
 import Kavelin.Bridge
 
 // One Panel of the model: fades and slides in towards its state, and creates its page the first
-// time it is shown, or, preloaded, once the first frame is out. The start-up waits for no page but
-// the one it shows.
+// time it is shown, or when the window asks for it ahead (the call path's pages, once the first frame
+// is out). The start-up waits for no page but the one it shows.
 Item {
     id: panel
 
@@ -13,10 +13,6 @@ Item {
     readonly property NodeProxy node: Bridge.node(panelId)
     readonly property bool shown: node ? node.shown : false
     readonly property bool animated: node ? node.animated : true
-
-    // For the pages on the call path: made, hidden, as soon as the first frame is out, so the first
-    // tap on an emergency number does not wait for its page.
-    property bool preloaded: false
 
     // Made at the Panel's size: a page laid out at none first would render its pictures twice.
     function createPage() {
@@ -47,15 +43,5 @@ Item {
     Loader {
         id: loader
         anchors.fill: parent
-    }
-    // Started by the first frame's swap and run after it, not inside it.
-    Timer {
-        id: afterFirstFrame
-        interval: 0
-        onTriggered: panel.createPage()
-    }
-    Connections {
-        target: panel.preloaded && loader.status === Loader.Null ? panel.Window.window : null
-        function onFrameSwapped() { afterFirstFrame.start(); }
     }
 }

@@ -54,6 +54,10 @@ QtObject {
     function asset(name) {
         return name === "" ? "" : "image://asset/" + name;
     }
+    // The source of a model image's picture: its pixels from the bridge, or else the asset of its name.
+    function pictureOf(image) {
+        return !image ? "" : image.pictureSource !== "" ? image.pictureSource : asset(image.picture);
+    }
     // The colour as it shows over paper with its alpha.
     function overPaper(c) {
         return Qt.rgba(c.r * c.a + (1 - c.a), c.g * c.a + (1 - c.a), c.b * c.a + (1 - c.a), 1);

@@ -9,7 +9,6 @@
 #include "storage/StorageController.h"
 
 #include <QGuiApplication>
-#include <QQmlComponent>
 #include <QStandardPaths>
 #include <QtQml/qqmlextensionplugin.h>
 #include <chrono>
@@ -116,30 +115,22 @@ bool WindowApp::Start() {
         return false;
     }
     lifecycle_.SetWindow(window_);
-    // Queued: the frame's swap is done before the network backend loads and the first request sets up
-    // TLS. Until then the start counts the network as reachable, and its requests wait here.
+    // Queued: the frame's swap is done before the work the start put off begins.
     QObject::connect(
-        window_, &QQuickWindow::frameSwapped, window_,
-        [this] {
-            reachability_.LoadBackend();
-            http_.SendHeld();
-        },
-        static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
-    // The pages on the call path use what the main screen does not (the layouts, the positioning
-    // plugin): loaded once the first frame is out, so the first tap on an emergency number does not
-    // wait for them.
-    QObject::connect(
-        window_, &QQuickWindow::frameSwapped, window_, [this] { PrepareCallPath(); },
+        window_, &QQuickWindow::frameSwapped, window_, [this] { AfterFirstFrame(); },
         static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
     if (options_.measureStartup)
         ProbeStartup(*window_);
     return true;
 }
 
-void WindowApp::PrepareCallPath() {
-    QQmlComponent modules(engine_.get());
-    modules.setData("import QtQuick\nimport QtQuick.Layouts\nRowLayout {}", QUrl());
-    delete modules.create();
+void WindowApp::AfterFirstFrame() {
+    // Until the backend loads the start counts the network as reachable; its requests waited here,
+    // since the first one sets up TLS.
+    reachability_.LoadBackend();
+    http_.SendHeld();
+    // The call path's pages are made by the window now (with the layouts they use); their position
+    // card needs the positioning plugin, so the first tap on an emergency number waits for neither.
     position_.Prepare();
 }
 

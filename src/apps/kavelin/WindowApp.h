@@ -57,7 +57,8 @@ public:
 
 private:
     AppControls Controls();
-    void PrepareCallPath();
+    // The network backend, the held requests, and the positioning plugin the call path needs.
+    void AfterFirstFrame();
 
     AppOptions options_;
     // Installed before anything can warn: with a script, a QML warning fails the run.
