@@ -17,6 +17,7 @@ packages=(
     nginx-light
     openssl
     curl
+    jq
     libqrencode-dev
     poppler-utils
     zbar-tools

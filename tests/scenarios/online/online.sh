@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # Starts of kavelin-sim against the content server's handler in process, on demo content that each
-# case changes as a server operator would. Usage: online.sh KAVELIN_SIM KAVELIN_CONTENTSERVER CASE
+# case changes as a server operator would. Each dump is compared by what it holds beyond the plain
+# start's dump. Usage: online.sh KAVELIN_SIM KAVELIN_CONTENTSERVER CASE START_DUMP
 set -euo pipefail
 sim="$1"
 server="$2"
 case_name="$3"
+start_dump="$4"
 here="$(cd "$(dirname "$0")" && pwd)"
 # A case may bring its own script; the others let the start run its course and keep the state.
 script="$here/started.scenario"
@@ -25,7 +27,7 @@ start() {
     starts=$((starts + 1))
     local suffix=""
     [ $starts -gt 1 ] && suffix=".second"
-    "$here/../golden.sh" "$here/$case_name$suffix.golden.json" state.json
+    "$here/../golden.sh" --changes-from "$start_dump" "$here/$case_name$suffix.golden.json" state.json
 }
 fail() {
     echo "$case_name: $*" >&2
