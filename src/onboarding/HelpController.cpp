@@ -40,6 +40,11 @@ void HelpController::Schedule(const char* name, Operation operation, double dela
 }
 
 void HelpController::HelpClicked() {
+    // Nothing the last tour still had scheduled acts in this one; page 1's content, which its end
+    // puts in place a moment later, is in place at once.
+    platform_.timers.cancelAll(this);
+    SetWeiterText();
+    SetTutorialText();
     EventController::FireTutorialStateChanged(true);
     SlideToNotrufe();
     interruptSliding = false;
@@ -95,6 +100,8 @@ void HelpController::WeiterClicked() {
         state = 3;
         break;
     default:
+        // Page 2's slides may still be due: none of them moves the lists after the tour.
+        platform_.timers.cancelAll(this);
         imgHelp->SetPicture(spriteHelpDefault);
         animatorBtnTutorialBrightArea->Hide();
         animatorBtnTutorialDarkArea->Hide();

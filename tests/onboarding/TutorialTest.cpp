@@ -202,6 +202,29 @@ TEST_F(TutorialTest, ASecondTourStartsOnPage1FromTheListInViewAndRunsAsTheFirst)
     EXPECT_EQ(Text("Main/txtTutorialText"), HelpController::Page2Text);
 }
 
+// A quick run through the tour ends before page 2's slides are due (the last at 7 s after page 2
+// began); none of them acts after "Fertig", nor in a tour started right after it.
+TEST_F(TutorialTest, NothingOfAQuickTourActsAfterFertigNorInTheNextTour) {
+    Start();
+    TourTo(4);
+    Tap("Main/btnWeiter");
+    Swipe(500, 100);
+    ASSERT_EQ(Slide(), "Angehoerige");
+    Wait(7);
+    EXPECT_EQ(Slide(), "Angehoerige");
+
+    TourTo(4);
+    Tap("Main/btnWeiter");
+    Tap("Main/btnHelp");
+    EXPECT_EQ(Text("Main/txtTutorialText"), HelpController::Page1Text);
+    EXPECT_EQ(Text("Main/txtWeiter"), "Weiter");
+    for (const double step : {1.0, 2.0, 3.0, 4.0}) {
+        Wait(step);
+        EXPECT_EQ(Slide(), "Notrufe") << "after " << step << " s more";
+        EXPECT_EQ(Text("Main/txtTutorialText"), HelpController::Page1Text);
+    }
+}
+
 TEST_F(TutorialTest, TheHelpButtonStartsNoSecondTourWhileOneRuns) {
     Start();
     TourTo(3);
