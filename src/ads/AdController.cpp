@@ -37,14 +37,16 @@ void AdController::SetVisible() {
 void AdController::AdClicked() {
     HideCurrent();
     animAdDetails->Show();
-    const auto shown = imgAd->PictureName();
-    for (const auto& inserent : StorageController::LoadInserenten()) {
-        if (inserent.Name != shown)
-            continue;
-        tasks_.Start(UpdateAdClickedAmount(platform_.http, settings_, inserent));
-        EventController::FireShowAdDetails(inserent);
+    // The details are those of the advertiser whose banner is shown, not of another one of the same
+    // name. The placeholder stands for no advertiser: it leads to the app maker's own details and
+    // counts no click.
+    if (!shownInserent_) {
+        const auto region = StorageController::LoadRegion();
+        EventController::FireShowAdDetails(StorageController::MakerInserent(region ? region->Id : ""));
         return;
     }
+    tasks_.Start(UpdateAdClickedAmount(platform_.http, settings_, *shownInserent_));
+    EventController::FireShowAdDetails(*shownInserent_);
 }
 
 void AdController::NextAd() {
@@ -56,8 +58,13 @@ void AdController::NextAd() {
     const bool isMissing = lstAds.at(adIndex)->name == defaultSprite->name;
     if (isMissing && platform_.reachability.Current() != Reachability::NotReachable)
         UpdateWerbebanner(lstInserenten.at(adIndex));
-    imgAd->SetPicture(lstAds.at(adIndex));
+    ShowBanner(lstAds.at(adIndex), isMissing ? std::nullopt : std::optional(lstInserenten.at(adIndex)));
     ++adIndex;
+}
+
+void AdController::ShowBanner(PictureRef picture, std::optional<Inserent> inserent) {
+    imgAd->SetPicture(std::move(picture));
+    shownInserent_ = std::move(inserent);
 }
 
 void AdController::LoadWerbebanner() {
@@ -65,6 +72,9 @@ void AdController::LoadWerbebanner() {
     if (!StorageController::LoadRegion())
         return;
     lstInserenten = Banners::InserentenOfSelectedRegion();
+    // A region without advertisers shows none: not the banner of the region before, to be tapped.
+    if (lstInserenten.empty())
+        ShowBanner(defaultSprite, std::nullopt);
     const int count = static_cast<int>(lstInserenten.size());
     adIndex = count > 0 ? static_cast<std::size_t>(platform_.random.Range(0, count)) : 0;
     lstAds.assign(lstInserenten.size(), defaultSprite);
@@ -116,7 +126,7 @@ RequestTask AdController::UpdateWerbebannerTask(Inserent inserent) {
     lstAds[*position] = picture;
     // The placeholder on screen for this advertiser gives way at once.
     if (adIndex == *position + 1)
-        imgAd->SetPicture(std::move(picture));
+        ShowBanner(std::move(picture), lstInserenten[*position]);
 }
 
 void AdController::tick() {

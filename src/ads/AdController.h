@@ -11,6 +11,7 @@
 #include "settings/Settings.h"
 
 #include <cstddef>
+#include <optional>
 #include <vector>
 
 class AppController;
@@ -78,6 +79,8 @@ public:
 private:
     // Rebuilds the rotation; the steps of the one before are cancelled first.
     void RestartRotation();
+    // imgAd shows the picture: the banner of that advertiser, or the placeholder for none.
+    void ShowBanner(PictureRef picture, std::optional<Inserent> inserent);
     void UpdateWerbebanner(const Inserent& inserent);
     RequestTask UpdateWerbebannerTask(Inserent inserent);
     void GoBack();
@@ -85,6 +88,8 @@ private:
     // The Panel field of that screen; lstAnimator holds the same Panels once attached.
     Panel* PanelOf(ScreenNumber number);
 
+    // The advertiser whose banner imgAd shows; none while it shows the placeholder.
+    std::optional<Inserent> shownInserent_;
     Platform& platform_;
     const Settings& settings_;
     // Last, so the tasks are gone before the fields they use.

@@ -97,6 +97,8 @@ public:
     static void SetRegion(std::string_view regionId);
     static void CreateInserenten(std::string_view value);
     static std::vector<Inserent> LoadInserenten();
+    // The app's maker as the advertiser of that region, as the built-in list holds it.
+    static Inserent MakerInserent(std::string idRegion);
     static void DeleteInserenten();
 
 private:

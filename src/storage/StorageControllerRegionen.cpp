@@ -11,15 +11,22 @@ namespace {
 constexpr int BuiltInRegionCount = 13;
 
 // Every region starts with one advertiser: the app's maker.
-std::string BuiltInInserenten(const Settings& settings) {
+std::string BuiltInInserenten() {
     std::string text;
-    for (int region = 1; region <= BuiltInRegionCount; ++region)
-        text += "1," + std::to_string(region) + ",Kavelin," + settings.makerTelefonnummer + "," +
-                settings.makerWebseite + ";";
+    for (int region = 1; region <= BuiltInRegionCount; ++region) {
+        const auto maker = StorageController::MakerInserent(std::to_string(region));
+        text += maker.Id + "," + maker.IdRegion + "," + maker.Name + "," + maker.Telefonnummer + "," +
+                maker.Webseite + ";";
+    }
     return text;
 }
 
 } // namespace
+
+Inserent StorageController::MakerInserent(std::string idRegion) {
+    const auto& settings = ConfiguredSettings();
+    return Inserent("1", std::move(idRegion), "Kavelin", settings.makerTelefonnummer, settings.makerWebseite);
+}
 
 void StorageController::SetupFirstStartIfNeccessary() {
     auto& store = Store();
@@ -40,7 +47,7 @@ void StorageController::SaveDefaultRegionenAndInserenten() {
     DeleteRegionen();
     CreateRegionen(BuiltInRegionen);
     // Advertisers already stored, and their banner files, stay: the new list text replaces the old.
-    CreateInserenten(BuiltInInserenten(ConfiguredSettings()));
+    CreateInserenten(BuiltInInserenten());
 }
 
 void StorageController::CreateRegionen(std::string_view value) {

@@ -34,8 +34,8 @@ protected:
     ShownDetails details;
 };
 
-TEST_F(AdClickTest, TheBannerOpensTheDetailsOfTheFirstStoredAdvertiserOfItsNameAndCountsTheClick) {
-    // Two advertisers share the name; the one of the other region comes first in the store.
+TEST_F(AdClickTest, TheBannerOpensTheDetailsOfTheAdvertiserItShowsAndCountsTheClickForItsName) {
+    // A chain's two shops share the name; the one of the other region comes first in the store.
     StoreInserenten("8,7,Kavelin,0662 8,https://first.example;1,5,Kavelin,0662 1,https://second.example");
     WriteBanner("Kavelin");
     Start();
@@ -44,29 +44,58 @@ TEST_F(AdClickTest, TheBannerOpensTheDetailsOfTheFirstStoredAdvertiserOfItsNameA
     Tap("Main/btnAd");
     platform.clock.advance(1);
     EXPECT_EQ(ShownPanels(), std::vector<std::string>{"AdDetails"});
-    EXPECT_EQ(details.ids, std::vector<std::string>{"8"});
+    EXPECT_EQ(details.ids, std::vector<std::string>{"1"});
     EXPECT_EQ(PostedCounts(), std::vector<std::string>{"Optik,3;Kavelin,5"});
     EXPECT_EQ(PictureName("AdDetails/imgInserent"), "Kavelin");
     Tap("AdDetails/btnAnrufen");
-    EXPECT_EQ(OpenedUrls(), std::vector<std::string>{"tel://0662 8"});
+    EXPECT_EQ(OpenedUrls(), std::vector<std::string>{"tel://0662 1"});
 
     PressBack();
     EXPECT_EQ(ShownPanels(), std::vector<std::string>{"Main"});
 }
 
-TEST_F(AdClickTest, APlaceholderTapOpensTheDetailsWithoutAnEventOrACount) {
+// The placeholder stands for no advertiser: whatever was shown before, its tap leads to the app
+// maker's own details and counts nothing. So does the bar of a region without advertisers, which no
+// longer shows the banner of the region before.
+TEST_F(AdClickTest, APlaceholderTapShowsTheMakersDetailsAndCountsNothing) {
+    const auto makerCall = "tel://" + Settings{}.makerTelefonnummer;
+    const auto tapPlaceholder = [&](const std::string& situation) {
+        ASSERT_EQ(PictureName(Banner), Placeholder) << situation;
+        const auto counted = PostedCounts().size();
+        const auto called = OpenedUrls().size();
+        Tap("Main/btnAd");
+        platform.clock.advance(1);
+        EXPECT_EQ(ShownPanels(), std::vector<std::string>{"AdDetails"}) << situation;
+        EXPECT_EQ(PostedCounts().size(), counted) << situation;
+        Tap("AdDetails/btnAnrufen");
+        ASSERT_EQ(OpenedUrls().size(), called + 1) << situation;
+        EXPECT_EQ(OpenedUrls().back(), makerCall) << situation;
+        PressBack();
+        EXPECT_EQ(ShownPanels(), std::vector<std::string>{"Main"}) << situation;
+    };
+    StoreInserenten(
+        "3,5,Optik,0662 3,https://optik.example;4,5,Tischlerei,0662 4,https://tischlerei.example");
+    WriteBanner("Optik");
     Start();
-    ASSERT_EQ(PictureName(Banner), Placeholder);
+    // The rotation starts at a random one of the two.
+    if (PictureName(Banner) != "Optik")
+        platform.clock.advance(7);
+    ASSERT_EQ(PictureName(Banner), "Optik");
     Tap("Main/btnAd");
     platform.clock.advance(1);
-    EXPECT_EQ(ShownPanels(), std::vector<std::string>{"AdDetails"});
-    EXPECT_TRUE(details.ids.empty());
-    EXPECT_TRUE(RequestsOf(ServerProtocol::AdClickedAmountsPath).empty());
-    // Nothing shown yet: neither button does anything.
-    EXPECT_FALSE(TryTap("AdDetails/btnAnrufen"));
-    EXPECT_FALSE(TryTap("AdDetails/btnWeb"));
     PressBack();
-    EXPECT_EQ(ShownPanels(), std::vector<std::string>{"Main"});
+    platform.clock.advance(7);
+    tapPlaceholder("after another advertiser's details");
+
+    StorageController::CreateRegionen("5,Gmunden;7,Kufstein;9,Leer");
+    platform.clock.advance(7);
+    ASSERT_EQ(PictureName(Banner), "Optik");
+    Tap("Main/btnAd");
+    PressBack();
+    StorageController::SetRegion("9");
+    EventController::FireRegionUpdated();
+    platform.clock.RunDue();
+    tapPlaceholder("in a region without advertisers");
 }
 
 TEST_F(AdClickTest, TheCountIsPostedOnlyOnASoundCountListAndTheDetailsOpenEitherWay) {
