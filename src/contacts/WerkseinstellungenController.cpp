@@ -6,8 +6,6 @@
 #include "storage/StorageController.h"
 #include "storage/StoredKeys.h"
 
-#include <algorithm>
-
 bool WerkseinstellungenController::BtnZuruecksetzenClicked() {
     // The store first, as one unit, then the screen: a reset the disk does not take leaves both as
     // they were.
@@ -16,9 +14,9 @@ bool WerkseinstellungenController::BtnZuruecksetzenClicked() {
     StorageController::ResetAll();
     StorageController::SetupFirstStartIfNeccessary();
     platform_.store.SetInt(StoredKeys::Nutzungsbedingungen, 1);
-    // A region the new region list does not hold is never stored: the first-start region stays then.
-    const auto regionen = StorageController::LoadRegionen();
-    if (region && std::ranges::any_of(regionen, [&](const Region& r) { return r.Id == region->Id; }))
+    // The user's region stays chosen, also one from the content server's list that the built-in list
+    // lacks: the next start with a connection brings that list back.
+    if (region)
         StorageController::SetRegion(region->Id);
     const bool committed = StorageController::CommitUnit();
     SaveButtonState::ShowSaveResult(*txtSpeicherFehler, committed);

@@ -18,9 +18,10 @@ void RegionAuswaehlenController::attach() {
 }
 
 void RegionAuswaehlenController::EventController_DownloadRegionenFinished() {
+    // A selection the list lacks (a region of the content server's list, kept by a factory reset
+    // until a start with a connection brings that list back) still gets the options: the user can
+    // choose one of the regions there are, and the selection stays until a save.
     selectedRegion = StorageController::LoadRegion();
-    if (!selectedRegion)
-        return;
     lstRegionen = StorageController::LoadRegionen();
     std::vector<std::string> names;
     names.reserve(lstRegionen.size());

@@ -120,13 +120,21 @@ TEST_F(WerkseinstellungenTest, TheNextStartShowsNoTermsAndKeepsTheChosenRegion) 
     EXPECT_EQ(regionen.Options()[static_cast<std::size_t>(regionen.Value())], "Hof und Umgebung");
 }
 
-TEST_F(WerkseinstellungenTest, ARegionTheBuiltInListDoesNotHoldGivesWayToTheFirstStartRegion) {
-    // A region from the content server, and a selection that names no stored region at all.
-    const std::vector<std::pair<std::string, std::string>> cases = {
-        {"42,Salzkammergut (vom Server);5,Gmunden und Kirchdorf (Bezirke)", "42"},
-        {std::string(BuiltInRegionen), "77"},
+// A region from the content server stays chosen though the built-in list lacks it; until a start
+// with a connection brings the server's list back, the app has no region to show: the banner bar shows
+// the placeholder and the region selection offers the built-in list from its first region, which is
+// stored only when the user saves it. A selection that names no stored region at all gives way to the
+// first-start region.
+TEST_F(WerkseinstellungenTest, ARegionFromTheServerStaysChosenAndAnUnknownOneGivesWay) {
+    const struct {
+        std::string regionen;
+        std::string selected;
+        std::string kept;
+    } cases[] = {
+        {std::string(BuiltInRegionen), "77", "5"},
+        {"42,Salzkammergut (vom Server);5,Gmunden und Kirchdorf (Bezirke)", "42", "42"},
     };
-    for (const auto& [regionen, selected] : cases) {
+    for (const auto& [regionen, selected, kept] : cases) {
         SCOPED_TRACE(selected);
         store.DeleteAll();
         store.SetInt(StoredKeys::Nutzungsbedingungen, 1);
@@ -136,8 +144,17 @@ TEST_F(WerkseinstellungenTest, ARegionTheBuiltInListDoesNotHoldGivesWayToTheFirs
         StorageController::SetRegion(selected);
         Start();
         Reset();
-        EXPECT_EQ(store.GetString(StoredKeys::Region), "5");
+        EXPECT_EQ(store.GetString(StoredKeys::Region), kept);
     }
+    // The next start, offline, after the server's region was kept.
+    Start();
+    EXPECT_EQ(PictureName("Main/imgAd"), "Ersatzwerbebanner");
+    Tap("Main/btnRegionAuswaehlen");
+    const auto& dropDown = Get<DropDown>("RegionAuswaehlen/dropDownRegionen");
+    ASSERT_FALSE(dropDown.Options().empty());
+    EXPECT_EQ(dropDown.Options()[static_cast<std::size_t>(dropDown.Value())],
+              "Gmunden und Kirchdorf (Bezirke)");
+    EXPECT_EQ(store.GetString(StoredKeys::Region), "42");
 }
 
 TEST_F(WerkseinstellungenTest, AbbrechenLeavesEverythingAsItWas) {

@@ -122,14 +122,18 @@ TEST_F(RegionAuswaehlenTest, TheMenuShowsTheStoredRegionAndSavingItChangesNothin
     EXPECT_EQ(store.GetString(StoredKeys::Region), "1");
 }
 
-TEST_F(RegionAuswaehlenTest, WithoutAStoredRegionNothingIsFilledOrSaved) {
+// A selection the list lacks (a factory reset keeps a region of the content server's list) still
+// offers the regions there are; it stays until the user saves the one shown.
+TEST_F(RegionAuswaehlenTest, ASelectionTheListLacksStaysUntilTheUserSavesAListedRegion) {
     StorageController::SetRegion("99");
     Start();
     Tap("Main/btnRegionAuswaehlen");
-    EXPECT_TRUE(Options().empty());
-    Tap("RegionAuswaehlen/btnSpeichern");
+    ASSERT_FALSE(Options().empty());
+    EXPECT_EQ(Value(), 0);
     EXPECT_EQ(store.GetString(StoredKeys::Region), "99");
-    EXPECT_EQ(events.updated, 0);
+    Tap("RegionAuswaehlen/btnSpeichern");
+    EXPECT_EQ(store.GetString(StoredKeys::Region), StorageController::LoadRegionen().front().Id);
+    EXPECT_EQ(events.updated, 1);
 }
 
 TEST_F(RegionAuswaehlenTest, TheFirstSavedChangeIsCountedOnceOnTheServer) {

@@ -20,13 +20,14 @@ content="$work/content/kavelinapp"
 
 starts=0
 # Starts the app on the data folder with the content, keeps its state in state.json and compares it
-# with the golden dump of this case (CASE.golden.json, CASE.second.golden.json for the second start).
+# with the golden dump of this case (CASE.golden.json, CASE.second.golden.json for the second start,
+# CASE.third.golden.json for the third).
 start() {
     rm -f state.json
     "$sim" --data-dir "$work/data" --content "$work/content" --terms-accepted "$@" --script "$script"
     starts=$((starts + 1))
-    local suffix=""
-    [ $starts -gt 1 ] && suffix=".second"
+    local suffixes=("" .second .third)
+    local suffix="${suffixes[$((starts - 1))]}"
     "$here/../golden.sh" --changes-from "$start_dump" "$here/$case_name$suffix.golden.json" state.json
 }
 fail() {
@@ -128,6 +129,24 @@ ad-click-failing)
     start
     [ "$(requested /kavelinapp/updateadclickedamounts.php)" = 0 ] || fail "posted without a count"
     [ -z "$(cat "$content/adclickedamounts.txt")" ] || fail "server counts changed"
+    ;;
+reset-keeps-server-region)
+    # A region only the server's list holds, chosen, then the factory reset: the region stays chosen.
+    # Offline, the app offers the built-in regions and shows no banner; the next start with a
+    # connection brings the server's list and the region's banners back.
+    printf "%s" "$(cat "$content/regionen.txt");20,Innviertel (nur vom Server)" > "$content/regionen.txt"
+    printf "%s" "$(cat "$content/inserenten.txt")60,20,Innviertler Bäckerei,00442079460060,https://www.example.org/inserent-60;" \
+        > "$content/inserenten.txt"
+    cp "$content/Kavelin.png" "$content/Innviertler Bäckerei.png"
+    start
+    [ "$(stored Region)" = '"20"' ] || fail "selected region after the reset $(stored Region)"
+    script="$here/started.scenario"
+    start --offline
+    [ "$(stored Region)" = '"20"' ] || fail "selected region offline $(stored Region)"
+    start
+    [ "$(stored Region)" = '"20"' ] || fail "selected region online $(stored Region)"
+    grep -q "Innviertel (nur vom Server)" state.json || fail "the server's region list not back"
+    banner "Innviertler Bäckerei" || fail "the region's banner not fetched again"
     ;;
 *)
     fail "unknown case"
