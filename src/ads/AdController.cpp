@@ -4,7 +4,6 @@
 #include "ads/Banners.h"
 #include "ads/ScreenTable.h"
 #include "events/EventController.h"
-#include "shell/AppController.h"
 #include "storage/StorageController.h"
 
 namespace {

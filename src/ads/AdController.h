@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ads/BannerDownloads.h"
 #include "ads/ScreenNumber.h"
 #include "platform/PictureCodec.h"
 #include "platform/Platform.h"
@@ -13,8 +14,6 @@
 #include <cstddef>
 #include <optional>
 #include <vector>
-
-class AppController;
 
 // The controller of the banner area: every 7 seconds the banner bar shows the next advertiser of the
 // selected region, starting at a random one; a tap opens that advertiser's details. It also keeps the
@@ -74,7 +73,8 @@ public:
     // The position the next NextAd shows.
     std::size_t adIndex = 0;
     Panel* animatorPnlAds = nullptr;
-    AppController* appController = nullptr;
+    // The app's controller, which fetches a banner the data folder lacks.
+    BannerDownloads* appController = nullptr;
 
 private:
     // Rebuilds the rotation; the steps of the one before are cancelled first.

@@ -4,7 +4,6 @@
 #include "ads/AdController.h"
 #include "ads/Banners.h"
 #include "events/EventController.h"
-#include "shell/AppController.h"
 
 void AlleInserentenController::attach() {
     EventController::DownloadWerbebannerFinished.Subscribe(DownloadWerbebannerFinishedEventHandler(

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ads/BannerDownloads.h"
 #include "platform/PictureCodec.h"
 #include "platform/Platform.h"
 #include "platform/RequestTask.h"
@@ -13,7 +14,6 @@
 #include <vector>
 
 class AdController;
-class AppController;
 
 // The list of every advertiser of the selected region: one row per advertiser, a button that shows its
 // banner. A row's tap opens the advertiser's details and counts the click on the content server.
@@ -39,7 +39,8 @@ public:
     AdController* adController = nullptr;
     // The placeholder "Ersatzwerbebanner", shown until a row's banner is read.
     PictureRef defaultSprite;
-    AppController* appController = nullptr;
+    // The app's controller, which fetches a banner the data folder lacks.
+    BannerDownloads* appController = nullptr;
     std::vector<Inserent> lstInserenten;
     // The rows, at the positions their advertisers had in lstInserenten when the list was built.
     std::vector<Button*> lstButtons;

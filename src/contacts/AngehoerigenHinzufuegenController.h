@@ -1,11 +1,12 @@
 #pragma once
 
-#include "ads/AdController.h"
 #include "contacts/DetailsController.h"
 #include "platform/widgets/Controller.h"
 #include "platform/widgets/ListEntry.h"
 #include "platform/widgets/Panel.h"
 #include "records/Kontakt.h"
+
+class AdController;
 
 // The add panel of the Angehörige list, and the builder of that list's entries.
 class AngehoerigenHinzufuegenController : public Controller {

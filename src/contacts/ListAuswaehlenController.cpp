@@ -1,5 +1,7 @@
 #include "contacts/ListAuswaehlenController.h"
 
+#include "ads/AdController.h"
+
 void ListAuswaehlenController::BtnWeiterClicked() {
     if (togBtnAngehoerige->IsOn()) {
         animatorAngehoerigenHinzufuegen->Show();

@@ -1,9 +1,10 @@
 #pragma once
 
-#include "ads/AdController.h"
 #include "platform/widgets/Controller.h"
 #include "platform/widgets/Panel.h"
 #include "platform/widgets/Widgets.h"
+
+class AdController;
 
 // The choose-list panel: opens the add panel of the list whose toggle is on.
 class ListAuswaehlenController : public Controller {

@@ -1,12 +1,13 @@
 #pragma once
 
-#include "ads/AdController.h"
 #include "contacts/DetailsController.h"
 #include "contacts/SonstigePictures.h"
 #include "platform/widgets/Controller.h"
 #include "platform/widgets/ListEntry.h"
 #include "platform/widgets/Panel.h"
 #include "records/Kontakt.h"
+
+class AdController;
 
 // The add panel of the Sonstige list with its template choice, and the builder of that list's entries.
 class SonstigenHinzufuegenController : public Controller, public SonstigePictureFields {

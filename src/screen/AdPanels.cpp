@@ -2,6 +2,7 @@
 #include "ads/AdDetailsController.h"
 #include "ads/AlleInserentenController.h"
 #include "screen/ScreenAreas.h"
+#include "shell/AppController.h"
 
 #include <memory>
 

@@ -1,5 +1,7 @@
 #include "shell/AppController.h"
 
+#include "contacts/AngehoerigenHinzufuegenController.h"
+#include "contacts/SonstigenHinzufuegenController.h"
 #include "events/EventController.h"
 #include "shell/DecimalText.h"
 #include "storage/StorageController.h"

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "contacts/AngehoerigenHinzufuegenController.h"
-#include "contacts/SonstigenHinzufuegenController.h"
+#include "ads/BannerDownloads.h"
 #include "platform/HttpClient.h"
 #include "platform/PictureCodec.h"
 #include "platform/Platform.h"
@@ -9,6 +8,7 @@
 #include "platform/widgets/Controller.h"
 #include "platform/widgets/Geometry.h"
 #include "platform/widgets/Panel.h"
+#include "platform/widgets/Widgets.h"
 #include "records/Enums.h"
 #include "records/Inserent.h"
 #include "records/Region.h"
@@ -20,9 +20,12 @@
 #include <string>
 #include <string_view>
 
+class AngehoerigenHinzufuegenController;
+class SonstigenHinzufuegenController;
+
 // The main screen's controller: the start-up sequence, the switch between the three lists by swipes
 // and by the list buttons, and the exchange with the content server (AppControllerSync.cpp).
-class AppController : public Controller {
+class AppController : public Controller, public BannerDownloads {
 public:
     // A swipe switches lists only when it is longer, flatter and faster than these, in screen pixels.
     static constexpr float MinSwipeDistance = 300;
@@ -44,7 +47,7 @@ public:
     void SetupConnection();
     void CheckForUpdate();
     void DownloadWerbebanner();
-    void DownloadSpecificWerbebanner(const Inserent& inserent);
+    void DownloadSpecificWerbebanner(const Inserent& inserent) override;
     void EventController_RegionUpdated();
 
     void DetectSwipeGesture();
