@@ -261,15 +261,20 @@ expect Demo/txtStatus text Erinnerung
 }
 
 struct SwipeCase {
+    const char* name;
     std::string script;
     double duration;
     std::vector<std::string> frames;
 };
 
+void PrintTo(const SwipeCase& swipe, std::ostream* out) {
+    *out << swipe.name;
+}
+
 class SwipeTest : public ScenarioRunnerTest, public testing::WithParamInterface<SwipeCase> {};
 
 TEST_P(SwipeTest, BeginsInOneFrameMovesAndEndsItsDurationLater) {
-    const auto& [script, duration, frames] = GetParam();
+    const auto& [name, script, duration, frames] = GetParam();
 
     EXPECT_EQ(Run(script).messages, std::vector<std::string>{});
 
@@ -279,16 +284,19 @@ TEST_P(SwipeTest, BeginsInOneFrameMovesAndEndsItsDurationLater) {
 
 INSTANTIATE_TEST_SUITE_P(
     ScenarioRunnerTest, SwipeTest,
-    testing::Values(SwipeCase{"wait 1\nswipe 10 100 210 50 0.1",
-                              1.1,
-                              {"@1.00", "@1.00 Began 10.0,100.0", "@1.02 Moved 50.0,90.0",
-                               "@1.04 Moved 90.0,80.0", "@1.06 Moved 130.0,70.0", "@1.08 Moved 170.0,60.0",
-                               "@1.10 Ended 210.0,50.0"}},
-                    SwipeCase{"swipe 0 0 0 50 0", 0, {"@0.00 Began 0.0,0.0", "@0.00 Ended 0.0,50.0"}},
-                    SwipeCase{"swipe 0 0 30 0 0.05",
-                              0.05,
-                              {"@0.00 Began 0.0,0.0", "@0.02 Moved 10.0,0.0", "@0.04 Moved 20.0,0.0",
-                               "@0.05 Ended 30.0,0.0"}}));
+    testing::Values(
+        SwipeCase{"AfterAWaitInFramesOf20ms",
+                  "wait 1\nswipe 10 100 210 50 0.1",
+                  1.1,
+                  {"@1.00", "@1.00 Began 10.0,100.0", "@1.02 Moved 50.0,90.0", "@1.04 Moved 90.0,80.0",
+                   "@1.06 Moved 130.0,70.0", "@1.08 Moved 170.0,60.0", "@1.10 Ended 210.0,50.0"}},
+        SwipeCase{"ZeroDuration", "swipe 0 0 0 50 0", 0, {"@0.00 Began 0.0,0.0", "@0.00 Ended 0.0,50.0"}},
+        SwipeCase{
+            "LastStepShorterThanAFrame",
+            "swipe 0 0 30 0 0.05",
+            0.05,
+            {"@0.00 Began 0.0,0.0", "@0.02 Moved 10.0,0.0", "@0.04 Moved 20.0,0.0", "@0.05 Ended 30.0,0.0"}}),
+    testing::PrintToStringParamName());
 
 TEST_F(ScenarioRunnerTest, BackAndNetworkReachTheAppInTheFrameOfTheirCommand) {
     const auto result = Run("back\ntap Demo/btnOeffnen\noffline\ntap Demo/btnOeffnen\nonline\n");

@@ -61,6 +61,11 @@ struct CanvasCase {
     float subHeight;
 };
 
+// A case is named by its canvas, "1440x2560".
+void PrintTo(const CanvasCase& canvasCase, std::ostream* out) {
+    *out << static_cast<int>(canvasCase.canvas.x) << "x" << static_cast<int>(canvasCase.canvas.y);
+}
+
 class LayoutCanvasTest : public LayoutControllerTest, public testing::WithParamInterface<CanvasCase> {};
 
 enum class Base { Main, Sub };
@@ -137,10 +142,7 @@ INSTANTIATE_TEST_SUITE_P(Canvases, LayoutCanvasTest,
                                          CanvasCase{{1440, 2160}, 720.0f / 1120.0f, 1155, 1302},
                                          CanvasCase{{1440, 1920}, 0.5f, 915, 1062},
                                          CanvasCase{{1440, 3040}, 1, 2035, 2182}),
-                         [](const testing::TestParamInfo<CanvasCase>& canvasCase) {
-                             return std::to_string(static_cast<int>(canvasCase.param.canvas.x)) + "x" +
-                                    std::to_string(static_cast<int>(canvasCase.param.canvas.y));
-                         });
+                         testing::PrintToStringParamName());
 
 TEST_F(LayoutControllerTest, SkipsRectanglesTheScreenDoesNotHave) {
     layout.transformPnlNotrufe = nullptr;

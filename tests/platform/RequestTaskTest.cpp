@@ -158,6 +158,10 @@ struct Suspension {
     RequestTask (*start)(Abandoned&);
 };
 
+void PrintTo(const Suspension& suspension, std::ostream* out) {
+    *out << suspension.name;
+}
+
 const std::string heldPath = "/kavelinapp/held.txt";
 const std::string answeredPath = "/kavelinapp/answered.txt";
 
@@ -221,7 +225,7 @@ INSTANTIATE_TEST_SUITE_P(Suspensions, AbandonedTask,
                                            Suspension{"RequestKeptElsewhere", AwaitRequestKeptElsewhere},
                                            Suspension{"Wait", AwaitWait},
                                            Suspension{"FileRead", AwaitFileRead}),
-                         [](const auto& row) { return std::string(row.param.name); });
+                         testing::PrintToStringParamName());
 
 TEST(AbandonedTaskResources, ScopeReleasesTheRequestAndCancelsTheWakeUp) {
     Abandoned test;

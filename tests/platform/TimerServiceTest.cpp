@@ -67,6 +67,10 @@ struct Repetition {
     std::vector<double> expectedTimes;
 };
 
+void PrintTo(const Repetition& repetition, std::ostream* out) {
+    *out << repetition.name;
+}
+
 class RepeatingTimer : public ::testing::TestWithParam<Repetition> {};
 
 } // namespace
@@ -91,7 +95,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Repetition{"DelayShorterThanPeriod", 0.25, 1, 2.5, {0.25, 1.25, 2.25}},
                       Repetition{"DelayLongerThanPeriod", 3, 0.1, 3.35, {3, 3.1, 3.2, 3.3}},
                       Repetition{"SpanEndsOnADueTime", 1, 1, 3, {1, 2, 3}}),
-    [](const auto& row) { return std::string(row.param.name); });
+    testing::PrintToStringParamName());
 
 TEST_F(TimerServiceTest, CancelScheduledStopsOnlyThatOwnersCallsOfThatName) {
     timers.scheduleRepeating(&rotation, "Rotate", 1, 1, Record("rotation Rotate"));

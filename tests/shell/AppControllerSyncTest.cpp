@@ -152,11 +152,15 @@ TEST_F(AppControllerSyncTest, AllBannersOfTheRegionAreFetchedOneRequestAtATime) 
 }
 
 struct UpdateNumberCase {
-    const char* what;
+    const char* name;
     const char* stored;   // nullptr: never stored
     const char* answered; // nullptr: the request fails
     bool fetchesContent;
 };
+
+void PrintTo(const UpdateNumberCase& row, std::ostream* out) {
+    *out << row.name;
+}
 
 class UpdateNumberTest : public AppControllerSyncTest,
                          public testing::WithParamInterface<UpdateNumberCase> {};
@@ -183,12 +187,12 @@ TEST_P(UpdateNumberTest, OnlyADifferentTextFetchesTheContent) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AppControllerSyncTest, UpdateNumberTest,
-                         testing::Values(UpdateNumberCase{"same number", "12", "12", false},
-                                         UpdateNumberCase{"no stored number, server 0", nullptr, "0", false},
-                                         UpdateNumberCase{"a line end is a difference", "7", "7\n", true},
-                                         UpdateNumberCase{"request fails", "7", nullptr, false},
-                                         UpdateNumberCase{"new number", "7", "8", true}),
-                         [](const auto& param) { return std::to_string(param.index); });
+                         testing::Values(UpdateNumberCase{"SameNumber", "12", "12", false},
+                                         UpdateNumberCase{"NoStoredNumberServerZero", nullptr, "0", false},
+                                         UpdateNumberCase{"ALineEndIsADifference", "7", "7\n", true},
+                                         UpdateNumberCase{"RequestFails", "7", nullptr, false},
+                                         UpdateNumberCase{"NewNumber", "7", "8", true}),
+                         testing::PrintToStringParamName());
 
 // Notes the selected region at the moment the region list is announced.
 struct RegionAtFinish {
@@ -343,10 +347,15 @@ TEST_F(AppControllerSyncTest, ATricklingBannerFailsAtItsDeadlineAndTheLaterBanne
 }
 
 struct InstallationCase {
+    const char* name;
     const char* system;
     const char* posted;
     bool logsVerify;
 };
+
+void PrintTo(const InstallationCase& row, std::ostream* out) {
+    *out << row.name;
+}
 
 class InstallationCountTest : public AppControllerSyncTest,
                               public testing::WithParamInterface<InstallationCase> {};
@@ -384,11 +393,11 @@ TEST_P(InstallationCountTest, RaisesTheCountOfTheSystemOnceAndNeverAsksAgain) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AppControllerSyncTest, InstallationCountTest,
-                         testing::Values(InstallationCase{"Android OS 14 / API-34", "6,2,1", true},
-                                         InstallationCase{"iPhone OS 17.2", "5,3,1", false},
-                                         InstallationCase{"Windows 11", "5,2,2", false},
-                                         InstallationCase{"Linux 6.1", "5,2,1", false}),
-                         [](const auto& param) { return std::to_string(param.index); });
+                         testing::Values(InstallationCase{"Android", "Android OS 14 / API-34", "6,2,1", true},
+                                         InstallationCase{"IPhone", "iPhone OS 17.2", "5,3,1", false},
+                                         InstallationCase{"Windows", "Windows 11", "5,2,2", false},
+                                         InstallationCase{"Linux", "Linux 6.1", "5,2,1", false}),
+                         testing::PrintToStringParamName());
 
 TEST_F(AppControllerSyncTest, AFailedCountDownloadPostsNothingAndTheNextStartTriesAgain) {
     ServeContent();

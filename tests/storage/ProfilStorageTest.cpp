@@ -147,7 +147,6 @@ TEST_F(ProfilStorageTest, EntryRefusalsWriteNothing) {
 // The three entry kinds share one storage scheme; each kind brings its list key, a record whose
 // second field varies and that record's stored text.
 struct KrankheitKind {
-    static constexpr const char* name = "Krankheit";
     static constexpr std::string_view listKey = "K_Keys";
     static Krankheit Make(std::string name, std::string detail) { return {name, detail, "behandelt"}; }
     static std::string StoredText(const std::string& name, const std::string& detail) {
@@ -160,7 +159,6 @@ struct KrankheitKind {
 };
 
 struct AllergieKind {
-    static constexpr const char* name = "Allergie";
     static constexpr std::string_view listKey = "Al_Keys";
     static Allergie Make(std::string name, std::string detail) {
         return {name, detail, "Schwellung", "stark"};
@@ -175,7 +173,6 @@ struct AllergieKind {
 };
 
 struct MedikamentKind {
-    static constexpr const char* name = "Medikament";
     static constexpr std::string_view listKey = "M_Keys";
     static Medikament Make(std::string name, std::string detail) { return {name, detail, "morgens"}; }
     static std::string StoredText(const std::string& name, const std::string& detail) {
@@ -196,11 +193,10 @@ protected:
     std::string KeyList() { return Stored(Kind::listKey); }
 };
 
+// No name generator: CMake's test discovery reads the kind from the numbered suite ("<…KrankheitKind>")
+// and garbles a suite named otherwise.
 using EntryKinds = testing::Types<KrankheitKind, AllergieKind, MedikamentKind>;
-struct KindName {
-    template <typename Kind> static std::string GetName(int) { return Kind::name; }
-};
-TYPED_TEST_SUITE(EntryStorageTest, EntryKinds, KindName);
+TYPED_TEST_SUITE(EntryStorageTest, EntryKinds);
 
 TYPED_TEST(EntryStorageTest, SaveAppendsAndLoadReadsInOrderOfSaving) {
     this->SaveThree();

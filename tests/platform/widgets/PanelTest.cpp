@@ -19,6 +19,10 @@ struct PanelCase {
     std::vector<std::string> latchedAtEnd;
 };
 
+void PrintTo(const PanelCase& panelCase, std::ostream* out) {
+    *out << panelCase.name;
+}
+
 class PanelStateMachine : public testing::TestWithParam<PanelCase> {};
 
 TEST_P(PanelStateMachine, FollowsTriggers) {
@@ -81,7 +85,7 @@ INSTANTIATE_TEST_SUITE_P(
                   PanelAnimators::ListSlide(),
                   {{"set", "BtnNotrufeClickedTrigger", "Notrufe"}},
                   {"BtnNotrufeClickedTrigger"}}),
-    [](const auto& row) { return row.param.name; });
+    testing::PrintToStringParamName());
 
 TEST(Panel, ShowAndHideAreResetThenSet) {
     Panel panel("Panel", PanelAnimators::ShowHide());
