@@ -21,7 +21,6 @@ void AlleInserentenController::ShowAlleInserenten() {
     // The rows go before the list that points at them.
     transformAlleInserentenContent->DestroyChildren();
     lstButtons.clear();
-    rowInserenten_ = lstInserenten;
     for (const auto& inserent : lstInserenten) {
         auto* row = transformAlleInserentenContent->AppendChild(adTemplate->Instantiate());
         // The advertiser's Name names the row, for the screen reader and for scripts.
@@ -32,8 +31,7 @@ void AlleInserentenController::ShowAlleInserenten() {
         row->OnClick().Add([this, inserent] { RowClicked(inserent); });
         lstButtons.push_back(row);
     }
-    // Over the rows' own list: each task sets lstInserenten afresh.
-    for (const auto& inserent : rowInserenten_)
+    for (const auto& inserent : lstInserenten)
         UpdateWerbebanner(inserent);
 }
 
@@ -57,8 +55,8 @@ void AlleInserentenController::UpdateWerbebanner(const Inserent& inserent) {
     tasks_.Start(UpdateWerbebannerTask(inserent));
 }
 
+// The list is read once per change of it (each opening, each new advertiser list), not once per banner.
 RequestTask AlleInserentenController::UpdateWerbebannerTask(Inserent inserent) {
-    lstInserenten = Banners::InserentenOfSelectedRegion();
     if (!Banners::PositionOf(lstInserenten, inserent))
         co_return;
     const auto bytes = co_await Banners::ReadFile(platform_.dataDirectory, inserent);
@@ -68,10 +66,7 @@ RequestTask AlleInserentenController::UpdateWerbebannerTask(Inserent inserent) {
         appController->DownloadSpecificWerbebanner(inserent);
         co_return;
     }
-    lstInserenten = Banners::InserentenOfSelectedRegion();
-    if (!Banners::PositionOf(lstInserenten, inserent))
-        co_return;
     // A banner read before the list was ever built is dropped: the first opening reads it again.
-    if (const auto row = Banners::PositionOf(rowInserenten_, inserent); row && *row < lstButtons.size())
+    if (const auto row = Banners::PositionOf(lstInserenten, inserent); row && *row < lstButtons.size())
         lstButtons[*row]->SetPicture(std::move(picture));
 }

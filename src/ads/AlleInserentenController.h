@@ -41,8 +41,10 @@ public:
     PictureRef defaultSprite;
     // The app's controller, which fetches a banner the data folder lacks.
     BannerDownloads* appController = nullptr;
+    // The advertisers of the rows, read when the list was built: a banner read after a region change
+    // finds its own row, not the one at its new position.
     std::vector<Inserent> lstInserenten;
-    // The rows, at the positions their advertisers had in lstInserenten when the list was built.
+    // The rows, at the positions of their advertisers in lstInserenten.
     std::vector<Button*> lstButtons;
 
 private:
@@ -50,9 +52,6 @@ private:
     void UpdateWerbebanner(const Inserent& inserent);
     RequestTask UpdateWerbebannerTask(Inserent inserent);
 
-    // The advertisers of the rows, as lstInserenten was when the list was built: a banner read after a
-    // region change finds its own row, not the one at its new position.
-    std::vector<Inserent> rowInserenten_;
     Platform& platform_;
     const Settings& settings_;
     // Last, so the tasks are gone before the fields they use.

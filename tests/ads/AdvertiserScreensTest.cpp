@@ -27,6 +27,51 @@ protected:
     }
 };
 
+// The store as it is, counting the reads of the advertiser list.
+class CountingStore : public KeyValueStore {
+public:
+    explicit CountingStore(KeyValueStore& store)
+        : store_(store) {}
+    int inserentenReads = 0;
+
+    bool HasKey(std::string_view key) override { return store_.HasKey(key); }
+    std::string GetString(std::string_view key, std::string_view defaultValue) override {
+        if (key == StoredKeys::Inserenten)
+            ++inserentenReads;
+        return store_.GetString(key, defaultValue);
+    }
+    int GetInt(std::string_view key, int defaultValue) override { return store_.GetInt(key, defaultValue); }
+    void SetString(std::string_view key, std::string_view value) override { store_.SetString(key, value); }
+    void SetInt(std::string_view key, int value) override { store_.SetInt(key, value); }
+    void DeleteKey(std::string_view key) override { store_.DeleteKey(key); }
+    void DeleteAll() override { store_.DeleteAll(); }
+    FlushResult Flush() override { return store_.Flush(); }
+    std::string MovedAsideAs() const override { return store_.MovedAsideAs(); }
+    std::vector<std::pair<std::string, Value>> Entries() override { return store_.Entries(); }
+
+private:
+    KeyValueStore& store_;
+};
+
+// Banners that arrive for the open list go to their rows without the stored advertiser list being
+// read again for each of them: the work stays linear in the number of advertisers.
+TEST_F(AdvertiserScreensTest, ArrivingBannersDoNotReadTheAdvertiserListAgain) {
+    StartAndSettle();
+    OpenList();
+    platform.clock.RunDue();
+    const std::vector<Inserent> arriving = {Named("Bäckerei"), Named("Optik"), Named("Tischlerei")};
+    CountingStore counting(store);
+    StorageController::Configure(counting, platform.dataDirectory, settings);
+    for (const auto& inserent : arriving) {
+        WriteBanner(inserent.Name);
+        EventController::FireDownloadWerbebannerFinished(inserent);
+        platform.clock.RunDue();
+    }
+    EXPECT_EQ(RowPictures(), (std::vector<std::string>{"Bäckerei", "Optik", "Tischlerei"}));
+    EXPECT_EQ(counting.inserentenReads, 0);
+    StorageController::Configure(store, platform.dataDirectory, settings);
+}
+
 TEST_F(AdvertiserScreensTest, EachOpeningShowsOneRowPerAdvertiserOfTheRegionFirstAsPlaceholder) {
     WriteBanners({"Bäckerei", "Fremd", "Tischlerei"});
     StartAndSettle();
@@ -53,11 +98,11 @@ TEST_F(AdvertiserScreensTest, ABannerBeforeTheListWasEverOpenedChangesNoRow) {
     StartAndSettle();
     BannerArrives("Optik");
     EXPECT_TRUE(RowNames().empty());
-    // A banner of an advertiser that left the region after the list was built changes no row either.
+    // Nor does the banner of an advertiser the rows do not show, of the region chosen meanwhile.
     OpenList();
     platform.clock.RunDue();
     StorageController::SetRegion("7");
-    BannerArrives("Tischlerei");
+    BannerArrives("Fremd");
     EXPECT_EQ(RowPictures(), (std::vector<std::string>{Placeholder, "Optik", Placeholder}));
 }
 
