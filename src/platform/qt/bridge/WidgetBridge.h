@@ -26,7 +26,7 @@ class WidgetBridge : public QObject {
     QML_SINGLETON
     // The root canvas in canvas units: the reference width, the height of the window's shape. Set before
     // the screen starts, and not followed afterwards, as the layout is not.
-    Q_PROPERTY(QSizeF canvasSize READ canvasSize CONSTANT)
+    Q_PROPERTY(QSizeF canvasSize READ canvasSize CONSTANT FINAL)
 
 public:
     explicit WidgetBridge(Screen& screen, QObject* parent = nullptr);
