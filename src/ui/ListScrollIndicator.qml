@@ -8,6 +8,9 @@ Rectangle {
     readonly property int padding: 2
 
     x: list.width - width - padding
+    // Flickable's visibleArea and moving are not FINAL in Qt, so no binding that reads them through a
+    // reference can be compiled; they run as script.
+    // qmllint disable compiler
     y: padding + list.visibleArea.yPosition * (list.height - 2 * padding)
     width: 2
     height: list.visibleArea.heightRatio * (list.height - 2 * padding)
@@ -18,6 +21,7 @@ Rectangle {
     states: State {
         name: "active"
         when: indicator.list.moving
+        // qmllint enable compiler
         PropertyChanges { indicator.opacity: 0.75 }
     }
     transitions: Transition {

@@ -46,19 +46,18 @@ Item {
             id: entries
             width: parent.width
             Repeater {
-                model: [
-                    { id: "Main/btnHinzufuegen", text: "Kontakt hinzufügen" },
-                    { id: "Main/btnRegionAuswaehlen", text: "Region auswählen" },
-                    { id: "Main/btnAlleInserenten", text: "Regionale Partner" },
-                    { id: "Main/btnUeber", text: "Über Kavelin" },
-                    { id: "Main/btnWerkseinstellungen", text: "Werkseinstellungen" },
-                    { id: "Main/btnBeenden", text: "Beenden" }
-                ]
+                model: ListModel {
+                    ListElement { widgetId: "Main/btnHinzufuegen"; caption: "Kontakt hinzufügen" }
+                    ListElement { widgetId: "Main/btnRegionAuswaehlen"; caption: "Region auswählen" }
+                    ListElement { widgetId: "Main/btnAlleInserenten"; caption: "Regionale Partner" }
+                    ListElement { widgetId: "Main/btnUeber"; caption: "Über Kavelin" }
+                    ListElement { widgetId: "Main/btnWerkseinstellungen"; caption: "Werkseinstellungen" }
+                    ListElement { widgetId: "Main/btnBeenden"; caption: "Beenden" }
+                }
                 delegate: MenuEntry {
-                    required property var modelData
+                    required property string caption
                     width: entries.width
-                    widgetId: modelData.id
-                    text: modelData.text
+                    text: caption
                 }
             }
         }

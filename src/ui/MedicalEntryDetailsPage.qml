@@ -22,11 +22,12 @@ PageFrame {
             Accessible.name: page.fields[0].label + ": " + text
         }
         Repeater {
+            // Read by index: a delegate's modelData is untyped, so bindings on its members stay uncompiled.
             model: page.fields.slice(1)
             delegate: ProfilValue {
-                required property var modelData
-                widgetId: page.panel + modelData.part
-                caption: modelData.label
+                required property int index
+                widgetId: page.panel + page.fields[index + 1].part
+                caption: page.fields[index + 1].label
                 Layout.fillWidth: true
             }
         }

@@ -38,11 +38,12 @@ PageFrame {
                 Layout.fillWidth: true
             }
             Repeater {
+                // Read by index: a delegate's modelData is untyped, so bindings on its members stay uncompiled.
                 model: page.fields.slice(1)
                 delegate: ModelTextField {
-                    required property var modelData
-                    widgetId: page.panel + modelData.part
-                    label: modelData.label
+                    required property int index
+                    widgetId: page.panel + page.fields[index + 1].part
+                    label: page.fields[index + 1].label
                     Layout.fillWidth: true
                 }
             }

@@ -30,6 +30,7 @@ PlainButton {
     onClicked: node.click()
 
     Rectangle {
+        id: fill
         anchors.fill: parent
         radius: Math.min(32, height / 4)
         color: control.caption ? Theme.shade : control.tint
@@ -38,7 +39,7 @@ PlainButton {
         // Pressed: a dark veil over the fill, drawn apart so the caption keeps its colour.
         Rectangle {
             anchors.fill: parent
-            radius: parent.radius
+            radius: fill.radius
             color: Theme.black
             opacity: control.down ? 0.15 : 0
         }

@@ -36,7 +36,7 @@ PageFrame {
             ModelTextField {
                 widgetId: "ProfilBearbeiten/txtGeburtstag"
                 label: "Geburtstag (TT.MM.JJJJ)"
-                inputMethodHints: Qt.ImhDate | Qt.ImhPreferNumbers
+                inputMethodHints: Qt.ImhDate + Qt.ImhPreferNumbers
                 Layout.fillWidth: true
             }
             ModelTextField {
@@ -64,7 +64,7 @@ PageFrame {
             ModelTextField {
                 widgetId: "ProfilBearbeiten/txtLetzteTetanusImpfung"
                 label: "Letzte Tetanusimpfung (TT.MM.JJJJ)"
-                inputMethodHints: Qt.ImhDate | Qt.ImhPreferNumbers
+                inputMethodHints: Qt.ImhDate + Qt.ImhPreferNumbers
                 Layout.fillWidth: true
             }
 

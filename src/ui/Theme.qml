@@ -47,32 +47,35 @@ QtObject {
         Qt.rgba(33 / 255, 89 / 255, 167 / 255, 1), Qt.rgba(33 / 255, 89 / 255, 167 / 255, 100 / 255)]
 
     // How much of a window the canvas is shown at: whole, centred, at the largest scale that fits.
-    function fit(windowWidth, windowHeight) {
+    function fit(windowWidth: real, windowHeight: real): real {
         return Math.min(windowWidth / canvasWidth, windowHeight / canvasHeight);
     }
     // The source of the app's own picture of that name; none for no name.
-    function asset(name) {
+    function asset(name: string): string {
         return name === "" ? "" : "image://asset/" + name;
     }
     // The source of a model image's picture: its pixels from the bridge, or else the asset of its name.
-    function pictureOf(image) {
+    function pictureOf(image: NodeProxy): string {
         return !image ? "" : image.pictureSource !== "" ? image.pictureSource : asset(image.picture);
     }
     // The colour as it shows over paper with its alpha.
-    function overPaper(c) {
+    function overPaper(c: color): color {
         return Qt.rgba(c.r * c.a + (1 - c.a), c.g * c.a + (1 - c.a), c.b * c.a + (1 - c.a), 1);
     }
-    function luminance(c) {
-        const channel = v => v <= 0.04045 ? v / 12.92 : Math.pow((v + 0.055) / 1.055, 2.4);
-        return 0.2126 * channel(c.r) + 0.7152 * channel(c.g) + 0.0722 * channel(c.b);
+    // One sRGB channel as linear light.
+    function linear(v: real): real {
+        return v <= 0.04045 ? v / 12.92 : Math.pow((v + 0.055) / 1.055, 2.4);
     }
-    function contrast(a, b) {
+    function luminance(c: color): real {
+        return 0.2126 * linear(c.r) + 0.7152 * linear(c.g) + 0.0722 * linear(c.b);
+    }
+    function contrast(a: color, b: color): real {
         const la = luminance(a);
         const lb = luminance(b);
         return (Math.max(la, lb) + 0.05) / (Math.min(la, lb) + 0.05);
     }
     // The caption colour for a button of this fill: white or black, whichever reads better over it.
-    function captionOn(fill) {
+    function captionOn(fill: color): color {
         const shown = overPaper(fill);
         return contrast(paper, shown) >= contrast(black, shown) ? paper : black;
     }

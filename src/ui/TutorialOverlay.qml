@@ -10,7 +10,7 @@ Item {
     // False until the tour is complete, its fades in place: it fades in the first time too.
     property bool made: false
 
-    function shownOf(node) {
+    function shownOf(node: NodeProxy): bool {
         return made && node ? node.shown : false
     }
 
