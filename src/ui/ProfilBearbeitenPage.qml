@@ -36,6 +36,7 @@ PageFrame {
             ModelTextField {
                 widgetId: "ProfilBearbeiten/txtGeburtstag"
                 label: "Geburtstag (TT.MM.JJJJ)"
+                // The flags added: the QML compiler has no bitwise or.
                 inputMethodHints: Qt.ImhDate + Qt.ImhPreferNumbers
                 Layout.fillWidth: true
             }
