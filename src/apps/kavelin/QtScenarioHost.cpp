@@ -1,14 +1,19 @@
 #include "QtScenarioHost.h"
 
+#include "WindowSettling.h"
 #include "automation/StateDump.h"
 #include "platform/KeyValueStore.h"
 
 #include <QEventLoop>
 #include <QImage>
 #include <QTimer>
+#include <chrono>
 #include <iostream>
 
 namespace {
+
+// Far longer than any animation or picture of the app takes: a window still unsettled then never settles.
+constexpr auto SettleLimit = std::chrono::seconds(10);
 
 // The app's drawing and its bindings catch up with the model.
 void LetQtCatchUp() {
@@ -61,10 +66,35 @@ bool QtScenarioHost::WriteDump(const std::string& file) {
 bool QtScenarioHost::TakeScreenshot(const std::string& file) {
     if (!window_)
         return false;
-    // Let running animations of the last command end, so the picture shows where they lead.
-    AdvanceTime(0.4);
+    if (!WaitUntilSettled())
+        return false;
     const auto picture = window_->grabWindow();
     return !IsBlank(picture) && picture.save(QString::fromStdString(file), "PNG");
+}
+
+bool QtScenarioHost::WaitUntilSettled() {
+    // Each frame is checked: one follows every step of an animation and every picture or page loaded.
+    QEventLoop loop;
+    bool settled = false;
+    QPointer<const QObject> unsettled;
+    QObject::connect(window_, &QQuickWindow::frameSwapped, &loop, [&] {
+        unsettled = FirstUnsettled(*window_);
+        settled = !unsettled;
+        if (settled)
+            loop.quit();
+    });
+    QTimer::singleShot(SettleLimit, &loop, &QEventLoop::quit);
+    window_->update();
+    loop.exec();
+    if (!settled) {
+        std::cerr << "the window did not settle: ";
+        if (unsettled)
+            std::cerr << unsettled->metaObject()->className() << " '" << unsettled->objectName().toStdString()
+                      << "' still moves or loads\n";
+        else
+            std::cerr << "no frame came\n";
+    }
+    return settled;
 }
 
 void QtScenarioHost::Quit() {

@@ -45,6 +45,10 @@ public:
     void Quit() override;
 
 private:
+    // Until a frame after which nothing in the window moves or loads: the frame that shows where the
+    // last command leads. False when the window does not get there.
+    bool WaitUntilSettled();
+
     Screen& screen_;
     KeyValueStore& store_;
     DataDirectory& files_;
