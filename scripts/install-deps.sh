@@ -6,7 +6,7 @@ packages=(
     cmake
     clang-format
     g++
-    make
+    ninja-build
     libsqlite3-dev
     libpng-dev
     libgtest-dev
@@ -38,11 +38,12 @@ packages=(
     libqt6positioning6-plugins
 )
 
+# One query for the whole list; a package it does not know is missing as well.
+installed=" $({ dpkg-query -W -f='${db:Status-Status} ${Package}\n' "${packages[@]}" 2>/dev/null || true; } |
+    sed -n 's/^installed //p' | tr '\n' ' ') "
 missing=()
 for package in "${packages[@]}"; do
-    if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
-        missing+=("$package")
-    fi
+    [[ "$installed" == *" $package "* ]] || missing+=("$package")
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
 
