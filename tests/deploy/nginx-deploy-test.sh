@@ -33,12 +33,16 @@ printf 'outside' > "$work/content/secret.txt"
 ln -s ../secret.txt "$content/link.txt"
 
 # Behind nginx every connection comes from nginx's address: the per-address limit is nginx's.
+# Its first line names the port it took; the pipe stays open for its whole run, so it can always write.
+mkfifo "$work/announce"
 "$server" --root "$work/content" --port 0 --max-connections-per-address 10000 \
-    > "$work/server.out" 2> "$work/server.log" &
+    > "$work/announce" 2> "$work/server.log" &
 pids+=($!)
-for _ in $(seq 200); do grep -q '^listening on ' "$work/server.out" 2>/dev/null && break; sleep 0.05; done
-upstream="$(sed -n 's|^listening on http://||p' "$work/server.out" | head -n 1)"
-[ -n "$upstream" ] || fail "the content server did not start"
+exec 3<"$work/announce"
+announcement=""
+read -r announcement <&3 || true
+upstream="${announcement#listening on http://}"
+[ -n "$announcement" ] && [ "$upstream" != "$announcement" ] || fail "the content server did not start"
 
 mkdir -p "$work/nginx"
 worker_user=""
