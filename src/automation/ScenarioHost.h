@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+class DataDirectory;
 class KeyValueStore;
 class Screen;
 
@@ -16,6 +17,7 @@ public:
 
     virtual Screen& GetScreen() = 0;
     virtual KeyValueStore& Store() = 0;
+    virtual DataDirectory& Files() = 0;
 
     // One frame of the app with the input set for it; the input is cleared afterwards.
     virtual void RunFrame() = 0;

@@ -1,12 +1,15 @@
 #include "automation/ScenarioRunner.h"
 
 #include "automation/StateDump.h"
+#include "platform/DataDirectory.h"
 #include "platform/KeyValueStore.h"
 #include "platform/widgets/Panel.h"
 #include "platform/widgets/Widgets.h"
 #include "screen/Screen.h"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <cmath>
 #include <optional>
 #include <type_traits>
@@ -69,6 +72,12 @@ void Compare(const std::string& what, const std::string& expected, const std::op
         return;
     throw CommandFailed{what + ": expected " + Quoted(expected) + ", actual " +
                         (actual ? Quoted(*actual) : std::string("no value"))};
+}
+
+std::string Seconds(double seconds) {
+    std::array<char, 32> digits{};
+    const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), seconds).ptr;
+    return std::string(digits.data(), end) + " s";
 }
 
 std::optional<std::string> StoredText(KeyValueStore& store, const std::string& key) {
@@ -174,6 +183,24 @@ void ScenarioRunner::Execute(const Swipe& swipe) {
 
 void ScenarioRunner::Execute(const Wait& wait) {
     host_.AdvanceTime(wait.seconds);
+}
+
+void ScenarioRunner::Execute(const WaitUntil& wait) {
+    const auto holds = [&] {
+        if (wait.kind == WaitUntil::Kind::File)
+            return host_.Files().Exists(wait.name);
+        return StoredText(host_.Store(), wait.name) == wait.value;
+    };
+    for (double waited = 0; !holds(); waited += waitUntilStepSeconds) {
+        if (waited >= wait.seconds)
+            throw CommandFailed{wait.kind == WaitUntil::Kind::File
+                                    ? "no file " + Quoted(wait.name) + " after " + Seconds(wait.seconds)
+                                    : "store " + wait.name + " not " + Quoted(wait.value) + " after " +
+                                          Seconds(wait.seconds) + ", but " +
+                                          StoredText(host_.Store(), wait.name).value_or("(none)")};
+        host_.AdvanceTime(waitUntilStepSeconds);
+        host_.RunFrame();
+    }
 }
 
 void ScenarioRunner::Execute(const SetOnline& setOnline) {

@@ -21,6 +21,8 @@ public:
     static constexpr int malformedExitCode = 2;
     // A whole number of nanoseconds, so the frames of a swipe add up to its duration exactly.
     static constexpr double swipeFrameSeconds = 0.02;
+    // How much time passes between two looks at the condition of `wait … until`.
+    static constexpr double waitUntilStepSeconds = 0.05;
 
     explicit ScenarioRunner(ScenarioHost& host)
         : host_(host) {}
@@ -35,6 +37,7 @@ private:
     void Execute(const Scenario::Back& back);
     void Execute(const Scenario::Swipe& swipe);
     void Execute(const Scenario::Wait& wait);
+    void Execute(const Scenario::WaitUntil& wait);
     void Execute(const Scenario::SetOnline& setOnline);
     void Execute(const Scenario::Net& net);
     void Execute(const Scenario::Position& position);

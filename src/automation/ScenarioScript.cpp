@@ -183,6 +183,26 @@ Action ParseExpect(LineReader& words) {
     return Expect{std::move(id), std::move(property), words.Rest()};
 }
 
+Action ParseWait(LineReader& words) {
+    const auto seconds = SecondsFrom(words);
+    const auto until = words.Word();
+    if (!until)
+        return Wait{seconds};
+    if (*until != "until")
+        throw Malformed{"unexpected " + Quoted(*until)};
+    const auto kind = words.Word("store or file");
+    if (kind == "store") {
+        auto key = words.Word("KEY");
+        return WaitUntil{seconds, WaitUntil::Kind::Store, std::move(key), words.Rest()};
+    }
+    if (kind == "file") {
+        auto name = words.Word("NAME");
+        words.ExpectEnd();
+        return WaitUntil{seconds, WaitUntil::Kind::File, std::move(name), ""};
+    }
+    throw Malformed{"wait until store or file, not " + Quoted(kind)};
+}
+
 Action ParseDump(LineReader& words) {
     return Dump{words.Word().value_or("")};
 }
@@ -208,7 +228,7 @@ const CommandSyntax commandSyntaxes[] = {
     {"select", ParseSelect, true},
     {"back", [](LineReader&) -> Action { return Back{}; }, true},
     {"swipe", ParseSwipe, true},
-    {"wait", [](LineReader& words) -> Action { return Wait{SecondsFrom(words)}; }, true},
+    {"wait", ParseWait, false},
     {"offline", [](LineReader&) -> Action { return SetOnline{false}; }, true},
     {"online", [](LineReader&) -> Action { return SetOnline{true}; }, true},
     {"net", ParseNet, true},

@@ -41,6 +41,17 @@ struct Wait {
     double seconds;
     bool operator==(const Wait&) const = default;
 };
+// `wait SECONDS until store KEY VALUE` or `wait SECONDS until file NAME`: time passes, a frame at a
+// time, until the store holds the value or the data folder the file; the run fails when SECONDS have
+// passed first. For what the app does in its own time, such as the exchange with a real server.
+struct WaitUntil {
+    enum class Kind { Store, File };
+    double seconds;
+    Kind kind;
+    std::string name; // the key or the file
+    std::string value;
+    bool operator==(const WaitUntil&) const = default;
+};
 struct SetOnline {
     bool online;
     bool operator==(const SetOnline&) const = default;
@@ -87,8 +98,8 @@ struct Quit {
     bool operator==(const Quit&) const = default;
 };
 
-using Action = std::variant<Tap, Type, SetToggle, Select, Back, Swipe, Wait, SetOnline, Net, Position, Expect,
-                            ExpectStore, Dump, Screenshot, Quit>;
+using Action = std::variant<Tap, Type, SetToggle, Select, Back, Swipe, Wait, WaitUntil, SetOnline, Net,
+                            Position, Expect, ExpectStore, Dump, Screenshot, Quit>;
 } // namespace Scenario
 
 struct ScenarioCommand {

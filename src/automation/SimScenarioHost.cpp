@@ -9,6 +9,10 @@ void SimScenarioHost::RunFrame() {
     platform_.input.EndFrame();
 }
 
+DataDirectory& SimScenarioHost::Files() {
+    return platform_.dataDirectory;
+}
+
 void SimScenarioHost::AdvanceTime(double seconds) {
     platform_.clock.advance(seconds);
 }

@@ -20,6 +20,7 @@ public:
 
     Screen& GetScreen() override { return screen_; }
     KeyValueStore& Store() override { return store_; }
+    DataDirectory& Files() override;
 
     void RunFrame() override;
     void AdvanceTime(double seconds) override;

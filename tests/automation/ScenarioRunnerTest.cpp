@@ -32,7 +32,11 @@ public:
             txtStatus->SetText("Geöffnet");
         });
         btnErinnerung->OnClick().Add([this] {
-            platform_.timers.schedule(this, "Erinnerung", 5, [this] { txtStatus->SetText("Erinnerung"); });
+            platform_.timers.schedule(this, "Erinnerung", 5, [this] {
+                txtStatus->SetText("Erinnerung");
+                platform_.store.SetInt("Erinnert", 1);
+                platform_.dataDirectory.WriteAtomically("Erinnerung.txt", "fällig");
+            });
         });
         inputName->OnValueChanged().Add(
             [this](const std::string& name) { platform_.store.SetString("Name", name); });
@@ -258,6 +262,30 @@ expect Demo/txtStatus text Erinnerung
 
     EXPECT_EQ(result.messages, std::vector<std::string>{});
     EXPECT_EQ(recorder->frames, (std::vector<std::string>{"@0.00", "@4.90", "@4.90", "@5.00", "@5.00"}));
+}
+
+TEST_F(ScenarioRunnerTest, WaitUntilLetsTimePassUntilTheStoreOrTheFolderHoldsWhatItNames) {
+    auto result = Run(R"(tap Demo/btnErinnerung
+wait 30 until store Erinnert 1
+expect Demo/txtStatus text Erinnerung
+wait 0 until file Erinnerung.txt
+)");
+    EXPECT_EQ(result.messages, std::vector<std::string>{});
+    EXPECT_EQ(recorder->frames.back(), "@5.00") << "the wait ends in the first frame that holds";
+
+    const struct {
+        std::string script;
+        std::string message;
+    } failing[] = {
+        {"wait 2 until store Erinnert 2", R"(line 1: store Erinnert not "2" after 2 s, but 1)"},
+        {"wait 2 until store Fehlt 1", R"(line 1: store Fehlt not "1" after 2 s, but (none))"},
+        {"wait 0.5 until file Fehlt.txt", R"(line 1: no file "Fehlt.txt" after 0.5 s)"},
+    };
+    for (const auto& [script, message] : failing) {
+        result = Run(script);
+        EXPECT_EQ(result.exitCode, ScenarioRunner::failedExitCode) << script;
+        EXPECT_EQ(result.messages, std::vector<std::string>{message});
+    }
 }
 
 struct SwipeCase {

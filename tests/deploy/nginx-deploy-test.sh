@@ -116,11 +116,15 @@ expect "a body over the limit" "413" \
 grep -q 'POST /kavelinapp/updatenumber.txt 200' "$work/server.log" || fail "the POST did not reach the content server"
 if grep -q 'GET ' "$work/server.log"; then fail "a GET reached the content server"; fi
 
-# The app's first start through nginx: the terms of use are shown, the start's requests run.
-# Time enough for the update check and the four banners over TLS also on a loaded machine or under the
-# sanitizers (6 s once fell short there); a run that finishes sooner only idles.
+# The app's first start through nginx: the terms of use are shown, the start's requests run. The run
+# waits for what they leave: the update number, the installation counted and the three banners of the
+# region, downloaded one after the other (the limits only bound a run that fails).
 cat > "$work/start.scenario" <<SCRIPT
-wait 15
+wait 60 until store UpdateNumber 1
+wait 60 until store IsDownloadVerified 1
+wait 60 until file "Musterbäckerei Gmunden.png"
+wait 60 until file "Beispiel-Optik Gmunden.png"
+wait 60 until file "Tischlerei Muster Gmunden.png"
 dump $work/dump.json
 quit
 SCRIPT

@@ -28,6 +28,7 @@ public:
 
     Screen& GetScreen() override { return screen_; }
     KeyValueStore& Store() override { return store_; }
+    DataDirectory& Files() override { return files_; }
 
     void RunFrame() override;
     void AdvanceTime(double seconds) override;
