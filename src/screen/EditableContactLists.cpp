@@ -36,8 +36,8 @@ struct AngehoerigeList {
 
     // The fields each list names in its own way.
     static constexpr auto AppAdder = &AppController::angehoerigeHinzufuegenController;
-    static constexpr auto Content = &ScreenContext::angehoerigeContent;
-    static constexpr auto EmptyLabel = &ScreenContext::txtKeineAngehoerigen;
+    static constexpr auto Content = &MainLists::angehoerigeContent;
+    static constexpr auto EmptyLabel = &MainLists::txtKeineAngehoerigen;
     static constexpr auto AdderDetails = &Adder::animatorPnlAngehoerigerDetails;
     static constexpr auto AdderContent = &Adder::transformAngehoerigeContent;
     static constexpr auto AdderEmptyLabel = &Adder::txtKeineAngehoerigen;
@@ -68,8 +68,8 @@ struct SonstigeList {
     static constexpr bool HasVorlagen = true;
 
     static constexpr auto AppAdder = &AppController::sonstigerHinzufuegenController;
-    static constexpr auto Content = &ScreenContext::sonstigeContent;
-    static constexpr auto EmptyLabel = &ScreenContext::txtKeineSonstigen;
+    static constexpr auto Content = &MainLists::sonstigeContent;
+    static constexpr auto EmptyLabel = &MainLists::txtKeineSonstigen;
     static constexpr auto AdderDetails = &Adder::animatorPnlSonstigerDetails;
     static constexpr auto AdderContent = &Adder::transformSonstigeContent;
     static constexpr auto AdderEmptyLabel = &Adder::txtKeineSonstigen;
@@ -135,7 +135,8 @@ void Wiederherstellen(typename List::Adder& adder, Node& content, const Record& 
 }
 
 template <typename List>
-void BuildEditableContactList(ScreenContext& context, LoeschenRueckgaengigController& rueckgaengig) {
+typename List::Adder& BuildEditableContactList(ScreenContext& context, const MainLists& lists,
+                                               LoeschenRueckgaengigController& rueckgaengig) {
     const auto& nav = context.nav;
     PanelBuilder& add = context.PanelOf(List::AddScreen);
     PanelBuilder& edit = context.PanelOf(List::EditScreen);
@@ -157,8 +158,8 @@ void BuildEditableContactList(ScreenContext& context, LoeschenRueckgaengigContro
         adder->dropDownVorlage = vorlage;
     }
     AddInputs<List>(add, *addContent, *adder);
-    adder->*List::AdderContent = context.*List::Content;
-    adder->*List::AdderEmptyLabel = context.*List::EmptyLabel;
+    adder->*List::AdderContent = lists.*List::Content;
+    adder->*List::AdderEmptyLabel = lists.*List::EmptyLabel;
     adder->detailsController = nav->detailsController;
     adder->adController = nav->adController;
     AddSpeichern<List>(add, *addContent, *adder);
@@ -182,10 +183,10 @@ void BuildEditableContactList(ScreenContext& context, LoeschenRueckgaengigContro
         shower->btnWeb = details.Add<Button>("btnWeb");
         OnClick(shower->btnWeb, [shower] { shower->Browse(); });
     }
-    shower->*List::ShowerContent = context.*List::Content;
-    shower->*List::ShowerEmptyLabel = context.*List::EmptyLabel;
+    shower->*List::ShowerContent = lists.*List::Content;
+    shower->*List::ShowerEmptyLabel = lists.*List::EmptyLabel;
     OnClick(details.Add<Button>("btnLoeschen"),
-            [nav, shower, adder, rueckgaengig = &rueckgaengig, content = context.*List::Content] {
+            [nav, shower, adder, rueckgaengig = &rueckgaengig, content = lists.*List::Content] {
                 const auto position = shower->Loeschen();
                 nav->Go(List::DetailsScreen, ScreenNumber::Main);
                 if (!position)
@@ -200,7 +201,7 @@ void BuildEditableContactList(ScreenContext& context, LoeschenRueckgaengigContro
     auto* editor = context.AddController<typename List::Editor>();
     auto* editContent = AddMainContent(edit);
     AddInputs<List>(edit, *editContent, *editor);
-    editor->*List::EditorContent = context.*List::Content;
+    editor->*List::EditorContent = lists.*List::Content;
     AddSpeichern<List>(edit, *editContent, *editor);
     OnClick(details.Add<Button>("btnBearbeiten"), [nav, editor, shower] {
         (editor->*List::OpenEditor)(*shower->txtName);
@@ -215,11 +216,12 @@ void BuildEditableContactList(ScreenContext& context, LoeschenRueckgaengigContro
             [nav] { nav->Go(List::EditScreen, List::DetailsScreen); });
 
     List::SetPictures(context.pictures, *adder, *shower, *editor);
+    return *adder;
 }
 
 } // namespace
 
-void BuildEditableContactLists(ScreenContext& context) {
+ContactLists BuildEditableContactLists(ScreenContext& context, const MainLists& lists) {
     // The undo of a delete, on the main screen the delete returns to; one for both lists.
     auto& main = context.PanelOf(ScreenNumber::Main);
     auto* rueckgaengig = context.AddController<LoeschenRueckgaengigController>(context.platform.timers);
@@ -227,8 +229,8 @@ void BuildEditableContactLists(ScreenContext& context) {
         main.AddButtonWithLabel(main.panel(), "btnRueckgaengig", "txtRueckgaengig", "Gelöscht – Rückgängig")
             .first;
     OnClick(rueckgaengig->btnRueckgaengig, [rueckgaengig] { rueckgaengig->RueckgaengigClicked(); });
-    context.rueckgaengig = rueckgaengig;
 
-    BuildEditableContactList<AngehoerigeList>(context, *rueckgaengig);
-    BuildEditableContactList<SonstigeList>(context, *rueckgaengig);
+    BuildEditableContactList<AngehoerigeList>(context, lists, *rueckgaengig);
+    auto& sonstigeAdder = BuildEditableContactList<SonstigeList>(context, lists, *rueckgaengig);
+    return {rueckgaengig, &sonstigeAdder};
 }

@@ -8,7 +8,7 @@
 #include <utility>
 
 // The main screen: the three lists in a sliding container, the list titles and the banner area.
-void BuildMainPanel(ScreenContext& context) {
+MainLists BuildMainPanel(ScreenContext& context) {
     const auto& nav = context.nav;
     const auto& pictures = context.pictures;
     auto& main = context.PanelOf(ScreenNumber::Main);
@@ -46,14 +46,15 @@ void BuildMainPanel(ScreenContext& context) {
 
     // The two lists the user keeps; their entries are built from the store at start-up.
     auto* pnlAngehoerige = main.Add<Node>(*slide, "transformPnlAngehoerige");
-    context.angehoerigeContent = main.Add<Node>(*main.Add<Node>(*pnlAngehoerige, "transformSvAngehoerige"),
-                                                "transformAngehoerigeContent");
-    context.txtKeineAngehoerigen =
+    MainLists lists{};
+    lists.angehoerigeContent = main.Add<Node>(*main.Add<Node>(*pnlAngehoerige, "transformSvAngehoerige"),
+                                              "transformAngehoerigeContent");
+    lists.txtKeineAngehoerigen =
         main.Add<TextLabel>(*pnlAngehoerige, "txtKeineAngehoerigen", "Noch keine Angehörigen gespeichert");
     auto* pnlSonstige = main.Add<Node>(*slide, "transformPnlSonstige");
-    context.sonstigeContent =
+    lists.sonstigeContent =
         main.Add<Node>(*main.Add<Node>(*pnlSonstige, "transformSvSonstige"), "transformSonstigeContent");
-    context.txtKeineSonstigen =
+    lists.txtKeineSonstigen =
         main.Add<TextLabel>(*pnlSonstige, "txtKeineSonstigen", "Noch keine Nummern gespeichert");
 
     // The list titles; the one of the list shown is selected, and each is the button of its list.
@@ -80,4 +81,5 @@ void BuildMainPanel(ScreenContext& context) {
         nav->adController->AdClicked();
         nav->adController->UpdateState(ToInt(ScreenNumber::AdDetails));
     });
+    return lists;
 }

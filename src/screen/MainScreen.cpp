@@ -26,22 +26,24 @@ std::unique_ptr<Screen> BuildMainScreen(Platform& platform, const Settings& sett
     nav.app->animatorPnlNutzungsbedinungen = nav.PanelOf(ScreenNumber::Nutzungsbedingungen);
     nav.app->kavelinBannerPng = KavelinBannerPng();
 
-    BuildMainPanel(context);
+    const auto lists = BuildMainPanel(context);
     BuildNotrufeDetails(context);
     BuildListeAuswaehlen(context);
-    BuildEditableContactLists(context);
-    // The terms' continue button opens the region selection, so that is built first.
-    BuildRegionAuswaehlen(context);
-    BuildNutzungsbedingungen(context);
-    BuildMenu(context);
+    const auto contacts = BuildEditableContactLists(context, lists);
+    auto& region = BuildRegionAuswaehlen(context);
+    BuildNutzungsbedingungen(context, region);
+    const auto menuBar = BuildMenu(context, region);
     BuildAdPanels(context);
     BuildErsteHilfe(context);
-    BuildTutorial(context);
-    BuildWerkseinstellungen(context);
+    BuildTutorial(context, menuBar);
+    BuildWerkseinstellungen(context, lists, contacts);
     BuildUeber(context);
-    BuildSicherung(context);
-    BuildProfil(context);
+    // Below the about panel's content.
+    BuildSicherung(context, lists, contacts);
+    BuildProfil(context, *menuBar.btnProfil);
+    // Below the content of the call panels, which the builders above made.
     BuildStandort(context);
+    // Last: it takes the layout rectangles the areas made and makes the ones they did not.
     BuildLayout(context);
     return screen;
 }

@@ -9,18 +9,19 @@
 // The menu bar of the main screen (help, profile, menu) and the menu its menu button opens over the
 // main screen. An entry closes the menu before it opens its Panel, so the way back leads to the main
 // screen without it.
-void BuildMenu(ScreenContext& context) {
+MenuBar BuildMenu(ScreenContext& context, RegionAuswaehlenController& region) {
     const auto& nav = context.nav;
     const auto& pictures = context.pictures;
     auto& main = context.PanelOf(ScreenNumber::Main);
 
-    context.btnHelp = main.Add<Button>("btnHelp");
-    context.imgHelp = main.Add<Image>(*context.btnHelp, "imgHelp", pictures.spriteHelpDefault);
-    auto* btnProfil = context.btnProfil = main.Add<Button>("btnProfil");
-    context.imgProfil = main.Add<Image>(*btnProfil, "imgProfil", pictures.spriteProfilDefault);
-    OnClick(btnProfil, [nav] { nav->Go(ScreenNumber::Main, ScreenNumber::Profil); });
+    MenuBar bar{};
+    bar.btnHelp = main.Add<Button>("btnHelp");
+    bar.imgHelp = main.Add<Image>(*bar.btnHelp, "imgHelp", pictures.spriteHelpDefault);
+    bar.btnProfil = main.Add<Button>("btnProfil");
+    bar.imgProfil = main.Add<Image>(*bar.btnProfil, "imgProfil", pictures.spriteProfilDefault);
+    OnClick(bar.btnProfil, [nav] { nav->Go(ScreenNumber::Main, ScreenNumber::Profil); });
     auto* btnMenu = main.Add<Button>("btnMenu");
-    context.imgMenuPoints = main.Add<Image>(*btnMenu, "imgMenuPoints", pictures.spriteMenuPointsDefault);
+    bar.imgMenuPoints = main.Add<Image>(*btnMenu, "imgMenuPoints", pictures.spriteMenuPointsDefault);
 
     auto* menu = main.AddPanel(main.panel(), "animatorPnlMenu", PanelAnimators::ShowHide());
     nav->adController->animatorPnlMenu = menu;
@@ -35,19 +36,19 @@ void BuildMenu(ScreenContext& context) {
          {"btnUeber", ScreenNumber::Ueber},
          {"btnWerkseinstellungen", ScreenNumber::Werkseinstellungen}}};
     for (const auto& [field, screen] : entries)
-        OnClick(main.Add<Button>(*menu, field),
-                [nav, menu, screen = screen, region = context.regionAuswaehlen] {
-                    menu->Hide();
-                    nav->Go(ScreenNumber::Main, screen);
-                    // The stored region is the one in view when the user comes to change it.
-                    if (screen == ScreenNumber::RegionAuswaehlen) {
-                        region->FillIfEmpty();
-                        region->SetRegion();
-                    }
-                });
+        OnClick(main.Add<Button>(*menu, field), [nav, menu, screen = screen, region = &region] {
+            menu->Hide();
+            nav->Go(ScreenNumber::Main, screen);
+            // The stored region is the one in view when the user comes to change it.
+            if (screen == ScreenNumber::RegionAuswaehlen) {
+                region->FillIfEmpty();
+                region->SetRegion();
+            }
+        });
     auto* beenden = context.AddController<BtnBeendenController>(context.platform);
     OnClick(main.Add<Button>(*menu, "btnBeenden"), [menu, beenden] {
         menu->Hide();
         beenden->QuitApplication();
     });
+    return bar;
 }

@@ -8,7 +8,7 @@
 #include <tuple>
 
 // The terms of use, accepted on the first start before the region is chosen.
-void BuildNutzungsbedingungen(ScreenContext& context) {
+void BuildNutzungsbedingungen(ScreenContext& context, RegionAuswaehlenController& region) {
     const auto& nav = context.nav;
     auto& terms = context.PanelOf(ScreenNumber::Nutzungsbedingungen);
     auto* controller = context.AddController<NutzungsbedingungenController>(context.platform);
@@ -27,7 +27,7 @@ void BuildNutzungsbedingungen(ScreenContext& context) {
     accept->OnValueChanged().Add([controller](bool value) { controller->AcceptOnValueChanged(value); });
     // Continue starts as the toggle does: off.
     controller->AcceptOnValueChanged(accept->IsOn());
-    OnClick(controller->btnFortfahren, [nav, controller, region = context.regionAuswaehlen] {
+    OnClick(controller->btnFortfahren, [nav, controller, region = &region] {
         controller->BtnFortfahrenClicked();
         region->FillIfEmpty();
         // The banner area comes in with the main screen, whichever way the user gets there.
@@ -38,11 +38,10 @@ void BuildNutzungsbedingungen(ScreenContext& context) {
 }
 
 // The region whose advertisers the app shows.
-void BuildRegionAuswaehlen(ScreenContext& context) {
+RegionAuswaehlenController& BuildRegionAuswaehlen(ScreenContext& context) {
     const auto& nav = context.nav;
     auto& chooser = context.PanelOf(ScreenNumber::RegionAuswaehlen);
     auto* controller = context.AddController<RegionAuswaehlenController>(context.platform, context.settings);
-    context.regionAuswaehlen = controller;
     auto* content = chooser.Add<Node>("transformPnlRegionAuswaehlen");
     controller->dropDownRegionen = chooser.Add<DropDown>(*content, "dropDownRegionen");
     controller->dropDownRegionen->OnValueChanged().Add(
@@ -51,4 +50,5 @@ void BuildRegionAuswaehlen(ScreenContext& context) {
         controller->BtnSpeichernClicked();
         nav->Go(ScreenNumber::RegionAuswaehlen, ScreenNumber::Main);
     });
+    return *controller;
 }

@@ -268,7 +268,7 @@ template <typename Family> void AddOpensAddPanel(ScreenContext& context, const P
 
 // The personal data sheet: its view, its edit screen, and the add, edit and details panels of its
 // three medical lists.
-void BuildProfil(ScreenContext& context) {
+void BuildProfil(ScreenContext& context, Button& btnProfil) {
     const auto& nav = context.nav;
     const auto* profilDetailsTemplate = context.screen.AddTemplate(EntryTemplate(ProfilRows::MakeRow));
 
@@ -295,7 +295,7 @@ void BuildProfil(ScreenContext& context) {
 
     // Editing starts from the stored lists: opening the edit screen rebuilds both screens' lists.
     auto& profil = context.PanelOf(ScreenNumber::Profil);
-    OnClick(context.btnProfil, [view] { view->ShowZuletztAktualisiert(); });
+    OnClick(&btnProfil, [view] { view->ShowZuletztAktualisiert(); });
     const auto [bearbeiten, bearbeitenText] =
         profil.AddButtonWithLabel(profil.panel(), "btnBearbeiten", "txtBearbeiten",
                                   std::string(Caption(Beschriftung::Bearbeiten, Sprache::Deutsch)));

@@ -2,25 +2,56 @@
 
 #include "screen/ScreenContext.h"
 
-// The builders of the screen's areas, each in a file of its own. BuildMainScreen calls them in this
-// order once every Panel exists; an area may use what an earlier one left in the context.
-void BuildMainPanel(ScreenContext& context);
+class LoeschenRueckgaengigController;
+class RegionAuswaehlenController;
+class SonstigenHinzufuegenController;
+
+// The builders of the screen's areas, each in a file of its own. What one area makes and another wires
+// to is handed on as the one builder's result and the other's parameter, never left in the context, so
+// no area can be built before what it needs. Where on a Panel an area's widgets go follows the order in
+// which BuildMainScreen calls the builders, which the scenario dumps compare whole.
+
+// The main screen's two lists the user keeps, which the contact panels, the factory reset and the
+// restore of a backup fill and empty.
+struct MainLists {
+    Node* angehoerigeContent;
+    TextLabel* txtKeineAngehoerigen;
+    Node* sonstigeContent;
+    TextLabel* txtKeineSonstigen;
+};
+MainLists BuildMainPanel(ScreenContext& context);
 void BuildNotrufeDetails(ScreenContext& context);
 void BuildListeAuswaehlen(ScreenContext& context);
-void BuildEditableContactLists(ScreenContext& context);
-void BuildNutzungsbedingungen(ScreenContext& context);
-void BuildRegionAuswaehlen(ScreenContext& context);
-void BuildMenu(ScreenContext& context);
+
+// The undo of a delete, which the factory reset and the restore of a backup end, and the adder of the
+// Sonstige list, which the factory reset refills with the built-in numbers.
+struct ContactLists {
+    LoeschenRueckgaengigController* rueckgaengig;
+    SonstigenHinzufuegenController* sonstigeAdder;
+};
+ContactLists BuildEditableContactLists(ScreenContext& context, const MainLists& lists);
+
+// The region selection, which the terms' continue button and the menu fill before they open it.
+RegionAuswaehlenController& BuildRegionAuswaehlen(ScreenContext& context);
+void BuildNutzungsbedingungen(ScreenContext& context, RegionAuswaehlenController& region);
+
+// The main screen's menu bar: the tutorial makes its pictures glow, the profile view hooks its button.
+struct MenuBar {
+    Button* btnHelp;
+    Image* imgHelp;
+    Button* btnProfil;
+    Image* imgProfil;
+    Image* imgMenuPoints;
+};
+MenuBar BuildMenu(ScreenContext& context, RegionAuswaehlenController& region);
+void BuildTutorial(ScreenContext& context, const MenuBar& menuBar);
+void BuildProfil(ScreenContext& context, Button& btnProfil);
+
 void BuildAdPanels(ScreenContext& context);
 void BuildErsteHilfe(ScreenContext& context);
-// After BuildMenu: the tutorial makes the menu bar's pictures glow.
-void BuildTutorial(ScreenContext& context);
-void BuildWerkseinstellungen(ScreenContext& context);
+void BuildWerkseinstellungen(ScreenContext& context, const MainLists& lists, const ContactLists& contacts);
+
 void BuildUeber(ScreenContext& context);
-// After BuildUeber and the contact lists: the backup controls on the about panel.
-void BuildSicherung(ScreenContext& context);
-void BuildProfil(ScreenContext& context);
-// After the call panels' own builders: the position card goes below their content.
+void BuildSicherung(ScreenContext& context, const MainLists& lists, const ContactLists& contacts);
 void BuildStandort(ScreenContext& context);
-// Last: it takes the layout rectangles the areas made and makes the ones they did not.
 void BuildLayout(ScreenContext& context);

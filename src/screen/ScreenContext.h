@@ -15,8 +15,6 @@
 class AdController;
 class AppController;
 class DetailsController;
-class LoeschenRueckgaengigController;
-class RegionAuswaehlenController;
 
 // What the bindings of the controls need: they outlive the building, so they share this with it.
 struct Navigation {
@@ -53,22 +51,6 @@ struct ScreenContext {
     // The Panels by screen number.
     std::vector<std::unique_ptr<PanelBuilder>> panels;
     EntryTemplate* listEntryTemplate = nullptr;
-
-    // Widgets of one area that controllers of another refer to, set by the area that makes them.
-    Node* angehoerigeContent = nullptr;
-    TextLabel* txtKeineAngehoerigen = nullptr;
-    Node* sonstigeContent = nullptr;
-    TextLabel* txtKeineSonstigen = nullptr;
-    RegionAuswaehlenController* regionAuswaehlen = nullptr;
-    // The undo of a delete: the factory reset and the restore of a backup end its offer.
-    LoeschenRueckgaengigController* rueckgaengig = nullptr;
-    // The menu bar's help button and the three pictures the tutorial switches.
-    Button* btnHelp = nullptr;
-    Image* imgHelp = nullptr;
-    Image* imgProfil = nullptr;
-    // Opens the profile view, which checks its reminder on the way.
-    Button* btnProfil = nullptr;
-    Image* imgMenuPoints = nullptr;
 };
 
 inline void OnClick(Button* button, std::function<void()> action) {

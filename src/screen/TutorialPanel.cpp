@@ -6,16 +6,16 @@
 
 // The tutorial's overlay on the main screen: the dark area over the lists, the bright area over the
 // menu bar (its glowing button shows through), the text, the icon and the continue button.
-void BuildTutorial(ScreenContext& context) {
+void BuildTutorial(ScreenContext& context, const MenuBar& menuBar) {
     const auto& nav = context.nav;
     const auto& pictures = context.pictures;
     auto& main = context.PanelOf(ScreenNumber::Main);
     auto& panel = main.panel();
     auto* help = context.AddController<HelpController>(context.platform);
     help->appController = nav->app;
-    help->imgHelp = context.imgHelp;
-    help->imgProfil = context.imgProfil;
-    help->imgMenuPoints = context.imgMenuPoints;
+    help->imgHelp = menuBar.imgHelp;
+    help->imgProfil = menuBar.imgProfil;
+    help->imgMenuPoints = menuBar.imgMenuPoints;
     help->spriteMenuPointsGlow = pictures.spriteMenuPointsGlow;
     help->spriteMenuPointsDefault = pictures.spriteMenuPointsDefault;
     help->spriteProfilGlow = pictures.spriteProfilGlow;
@@ -48,7 +48,7 @@ void BuildTutorial(ScreenContext& context) {
 
     // The press makes page 1 visible: the two areas, the text and the icon; its continue button
     // follows from the timer service.
-    OnClick(context.btnHelp, [nav, help] {
+    OnClick(menuBar.btnHelp, [nav, help] {
         // The overlay covers the bar during a tour; a press that reaches it anyway starts none.
         if (nav->app->isTutorialActive)
             return;

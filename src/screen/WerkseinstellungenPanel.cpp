@@ -5,15 +5,15 @@
 #include "shell/AppController.h"
 
 // The factory reset: the panel is its question, what goes and what stays, and the two answers.
-void BuildWerkseinstellungen(ScreenContext& context) {
+void BuildWerkseinstellungen(ScreenContext& context, const MainLists& lists, const ContactLists& contacts) {
     const auto& nav = context.nav;
     auto& reset = context.PanelOf(ScreenNumber::Werkseinstellungen);
     auto* controller = context.AddController<WerkseinstellungenController>(context.platform);
-    controller->sonstigerHinzufuegenController = nav->app->sonstigerHinzufuegenController;
-    controller->angehoerigeContent = context.angehoerigeContent;
-    controller->sonstigeContent = context.sonstigeContent;
-    controller->txtKeineAngehoerigen = context.txtKeineAngehoerigen;
-    controller->rueckgaengig = context.rueckgaengig;
+    controller->sonstigerHinzufuegenController = contacts.sonstigeAdder;
+    controller->angehoerigeContent = lists.angehoerigeContent;
+    controller->sonstigeContent = lists.sonstigeContent;
+    controller->txtKeineAngehoerigen = lists.txtKeineAngehoerigen;
+    controller->rueckgaengig = contacts.rueckgaengig;
 
     auto* content = reset.Add<Node>("transformPnlWerkseinstellungen");
     reset.Add<TextLabel>(*content, "txtWerkseinstellungen", std::string(WerkseinstellungenText));
