@@ -2,8 +2,10 @@
 
 // The screens of the screen register, one row each in the order of their numbers: each Panel's position
 // in the register, named after the Panel. This list is the only one: the enumeration below, the Panel
-// fields of AdController and the table of ads/ScreenTable.h are made from it. It stands apart from the
-// register so that app logic and the screen definition name screens without depending on each other.
+// fields of AdController and the table of ads/ScreenTable.h are made from it, and from that table the
+// screen's Panels and the window's, each with its page. A new screen is a row at the end. It stands
+// apart from the register so that app logic and the screen definition name screens without depending
+// on each other.
 #define KAVELIN_SCREENS(SCREEN)                                                                              \
     SCREEN(Main)                                                                                             \
     SCREEN(ListeAuswaehlen)                                                                                  \
@@ -48,7 +50,6 @@ inline constexpr int ScreenCount = [] {
 #undef KAVELIN_COUNT_SCREEN
     return count;
 }();
-static_assert(ScreenCount == 28, "the screen register holds the main screen and 27 Panels in front of it");
 
 constexpr int ToInt(ScreenNumber number) {
     return static_cast<int>(number);

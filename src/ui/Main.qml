@@ -38,6 +38,85 @@ Window {
         { part: "/txtEinnahmehaeufigkeit", label: "Einnahmehäufigkeit" }
     ]
 
+    // The Panels that share a page, with what each tells it besides its name; every other Panel shows
+    // the page named after it, `<Panel>Page.qml`.
+    readonly property var sharedPages: ({
+        AngehoerigenHinzufuegen: {
+            page: "ContactEditorPage.qml",
+            properties: { title: "Angehörigen hinzufügen" }
+        },
+        AngehoerigenBearbeiten: {
+            page: "ContactEditorPage.qml",
+            properties: { title: "Angehörigen bearbeiten" }
+        },
+        AngehoerigerDetails: {
+            page: "ContactDetailsPage.qml",
+            properties: { title: "Angehöriger" }
+        },
+        SonstigenHinzufuegen: {
+            page: "ContactEditorPage.qml",
+            properties: { title: "Nummer hinzufügen", withTemplate: true, withWebsite: true }
+        },
+        SonstigenBearbeiten: {
+            page: "ContactEditorPage.qml",
+            properties: { title: "Nummer bearbeiten", withWebsite: true }
+        },
+        SonstigeDetails: {
+            page: "ContactDetailsPage.qml",
+            properties: { title: "Sonstige", withPicture: true, withWebsite: true }
+        },
+        KrankheitHinzufuegen: {
+            page: "MedicalEntryEditorPage.qml",
+            properties: { title: "Krankheit hinzufügen", fields: window.krankheitFields, adding: true }
+        },
+        KrankheitBearbeiten: {
+            page: "MedicalEntryEditorPage.qml",
+            properties: { title: "Krankheit bearbeiten", fields: window.krankheitFields }
+        },
+        KrankheitDetails: {
+            page: "MedicalEntryDetailsPage.qml",
+            properties: { title: "Krankheit", fields: window.krankheitDetailsFields }
+        },
+        AllergieHinzufuegen: {
+            page: "MedicalEntryEditorPage.qml",
+            properties: { title: "Allergie hinzufügen", fields: window.allergieFields, adding: true }
+        },
+        AllergieBearbeiten: {
+            page: "MedicalEntryEditorPage.qml",
+            properties: { title: "Allergie bearbeiten", fields: window.allergieFields }
+        },
+        AllergieDetails: {
+            page: "MedicalEntryDetailsPage.qml",
+            properties: { title: "Allergie", fields: window.allergieFields }
+        },
+        MedikamentHinzufuegen: {
+            page: "MedicalEntryEditorPage.qml",
+            properties: { title: "Medikament hinzufügen", fields: window.medikamentFields, adding: true }
+        },
+        MedikamentBearbeiten: {
+            page: "MedicalEntryEditorPage.qml",
+            properties: { title: "Medikament bearbeiten", fields: window.medikamentFields }
+        },
+        MedikamentDetails: {
+            page: "MedicalEntryDetailsPage.qml",
+            properties: { title: "Medikament", fields: window.medikamentFields }
+        }
+    })
+
+    // Each screen's Panel and its page, in the order of the screen numbers.
+    readonly property var screenPanels: {
+        const panels = [];
+        for (const panelId of Bridge.screens) {
+            const shared = sharedPages[panelId];
+            panels.push(shared ? {
+                panelId: panelId,
+                page: shared.page,
+                pageProperties: Object.assign({ panel: panelId }, shared.properties)
+            } : { panelId: panelId, page: panelId + "Page.qml", pageProperties: {} });
+        }
+        return panels;
+    }
+
     // The pages on the call path are made, hidden, once the first frame is out (after its swap, not
     // inside it), so the first tap on an emergency number does not wait for its page.
     Connections {
@@ -52,9 +131,8 @@ Window {
         id: callPathPages
         interval: 0
         onTriggered: {
-            notrufeDetails.createPage();
-            angehoerigerDetails.createPage();
-            sonstigeDetails.createPage();
+            for (const panelId of ["NotrufeDetails", "AngehoerigerDetails", "SonstigeDetails"])
+                (panels.itemAt(Bridge.screens.indexOf(panelId)) as ModelPanel).createPage();
         }
     }
 
@@ -96,105 +174,17 @@ Window {
             }
         }
 
-        ModelPanel { panelId: "Main"; page: "MainPage.qml" }
-        ModelPanel { id: notrufeDetails; panelId: "NotrufeDetails"; page: "NotrufeDetailsPage.qml" }
-        ModelPanel { panelId: "ErsteHilfe"; page: "ErsteHilfePage.qml" }
-        ModelPanel { panelId: "ListeAuswaehlen"; page: "ListeAuswaehlenPage.qml" }
-        ModelPanel {
-            panelId: "AngehoerigenHinzufuegen"
-            page: "ContactEditorPage.qml"
-            pageProperties: ({ panel: "AngehoerigenHinzufuegen", title: "Angehörigen hinzufügen" })
+        // Drawn in the order of the screen numbers: a later Panel is over an earlier one while both fade.
+        Repeater {
+            id: panels
+            model: window.screenPanels
+            ModelPanel {
+                required property var modelData
+
+                panelId: modelData.panelId
+                page: modelData.page
+                pageProperties: modelData.pageProperties
+            }
         }
-        ModelPanel {
-            panelId: "AngehoerigenBearbeiten"
-            page: "ContactEditorPage.qml"
-            pageProperties: ({ panel: "AngehoerigenBearbeiten", title: "Angehörigen bearbeiten" })
-        }
-        ModelPanel {
-            id: angehoerigerDetails
-            panelId: "AngehoerigerDetails"
-            page: "ContactDetailsPage.qml"
-            pageProperties: ({ panel: "AngehoerigerDetails", title: "Angehöriger" })
-        }
-        ModelPanel {
-            panelId: "SonstigenHinzufuegen"
-            page: "ContactEditorPage.qml"
-            pageProperties: ({
-                panel: "SonstigenHinzufuegen",
-                title: "Nummer hinzufügen",
-                withTemplate: true,
-                withWebsite: true
-            })
-        }
-        ModelPanel {
-            panelId: "SonstigenBearbeiten"
-            page: "ContactEditorPage.qml"
-            pageProperties: ({ panel: "SonstigenBearbeiten", title: "Nummer bearbeiten", withWebsite: true })
-        }
-        ModelPanel {
-            id: sonstigeDetails
-            panelId: "SonstigeDetails"
-            page: "ContactDetailsPage.qml"
-            pageProperties: ({
-                panel: "SonstigeDetails",
-                title: "Sonstige",
-                withPicture: true,
-                withWebsite: true
-            })
-        }
-        ModelPanel { panelId: "Nutzungsbedingungen"; page: "NutzungsbedingungenPage.qml" }
-        ModelPanel { panelId: "RegionAuswaehlen"; page: "RegionAuswaehlenPage.qml" }
-        ModelPanel { panelId: "Werkseinstellungen"; page: "WerkseinstellungenPage.qml" }
-        ModelPanel { panelId: "Ueber"; page: "UeberPage.qml" }
-        ModelPanel { panelId: "Datenschutzrichtlinie"; page: "DatenschutzrichtliniePage.qml" }
-        ModelPanel { panelId: "Profil"; page: "ProfilPage.qml" }
-        ModelPanel { panelId: "ProfilBearbeiten"; page: "ProfilBearbeitenPage.qml" }
-        ModelPanel {
-            panelId: "KrankheitHinzufuegen"
-            page: "MedicalEntryEditorPage.qml"
-            pageProperties: ({ panel: "KrankheitHinzufuegen", title: "Krankheit hinzufügen", fields: window.krankheitFields, adding: true })
-        }
-        ModelPanel {
-            panelId: "KrankheitBearbeiten"
-            page: "MedicalEntryEditorPage.qml"
-            pageProperties: ({ panel: "KrankheitBearbeiten", title: "Krankheit bearbeiten", fields: window.krankheitFields })
-        }
-        ModelPanel {
-            panelId: "KrankheitDetails"
-            page: "MedicalEntryDetailsPage.qml"
-            pageProperties: ({ panel: "KrankheitDetails", title: "Krankheit", fields: window.krankheitDetailsFields })
-        }
-        ModelPanel {
-            panelId: "AllergieHinzufuegen"
-            page: "MedicalEntryEditorPage.qml"
-            pageProperties: ({ panel: "AllergieHinzufuegen", title: "Allergie hinzufügen", fields: window.allergieFields, adding: true })
-        }
-        ModelPanel {
-            panelId: "AllergieBearbeiten"
-            page: "MedicalEntryEditorPage.qml"
-            pageProperties: ({ panel: "AllergieBearbeiten", title: "Allergie bearbeiten", fields: window.allergieFields })
-        }
-        ModelPanel {
-            panelId: "AllergieDetails"
-            page: "MedicalEntryDetailsPage.qml"
-            pageProperties: ({ panel: "AllergieDetails", title: "Allergie", fields: window.allergieFields })
-        }
-        ModelPanel {
-            panelId: "MedikamentHinzufuegen"
-            page: "MedicalEntryEditorPage.qml"
-            pageProperties: ({ panel: "MedikamentHinzufuegen", title: "Medikament hinzufügen", fields: window.medikamentFields, adding: true })
-        }
-        ModelPanel {
-            panelId: "MedikamentBearbeiten"
-            page: "MedicalEntryEditorPage.qml"
-            pageProperties: ({ panel: "MedikamentBearbeiten", title: "Medikament bearbeiten", fields: window.medikamentFields })
-        }
-        ModelPanel {
-            panelId: "MedikamentDetails"
-            page: "MedicalEntryDetailsPage.qml"
-            pageProperties: ({ panel: "MedikamentDetails", title: "Medikament", fields: window.medikamentFields })
-        }
-        ModelPanel { panelId: "AdDetails"; page: "AdDetailsPage.qml" }
-        ModelPanel { panelId: "AlleInserenten"; page: "AlleInserentenPage.qml" }
     }
 }

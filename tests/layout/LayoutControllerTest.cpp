@@ -1,5 +1,6 @@
 #include "layout/LayoutController.h"
 
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
 #include <map>
@@ -171,15 +172,27 @@ TEST_F(LayoutControllerTest, WithoutCanvasNothingChanges) {
     EXPECT_EQ(layout.subHeight, L::SUB_CONTENT_HEIGHT);
 }
 
+// The rows of the rectangle list, counted where it is written.
+constexpr std::size_t ListedRectangles = [] {
+    std::size_t count = 0;
+#define KAVELIN_COUNT_RECTANGLE(...) ++count;
+    KAVELIN_LAYOUT_RECTANGLES(KAVELIN_COUNT_RECTANGLE, KAVELIN_COUNT_RECTANGLE, KAVELIN_COUNT_RECTANGLE,
+                              KAVELIN_COUNT_RECTANGLE)
+#undef KAVELIN_COUNT_RECTANGLE
+    return count;
+}();
+
 TEST(LayoutControllerFields, ListsEveryRectangleFieldOnceInDeclaredOrder) {
     const auto rows = L::Rectangles();
-    ASSERT_EQ(rows.size(), 58u);
+    ASSERT_EQ(rows.size(), ListedRectangles);
     L layout;
     for (std::size_t index = 1; index < rows.size(); ++index)
         EXPECT_TRUE(std::less<>{}(&(layout.*rows[index - 1].field), &(layout.*rows[index].field)))
             << rows[index].name;
-    EXPECT_EQ(rows[8].name, "transformCanvas");
-    EXPECT_EQ(rows[8].field, &L::transformCanvas);
+    const auto canvas = std::ranges::find(rows, L::RectangleRow::Rule::Canvas, &L::RectangleRow::rule);
+    ASSERT_NE(canvas, rows.end());
+    EXPECT_EQ(canvas->name, "transformCanvas");
+    EXPECT_EQ(canvas->field, &L::transformCanvas);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 // Every widget id the QML names exists in the built screen, so a misspelt id fails here even on a page
-// no scenario opens.
+// no scenario opens; and every screen has its page.
+#include "ads/ScreenTable.h"
 #include "events/EventController.h"
 #include "platform/sim/SimPlatform.h"
 #include "platform/sqlite/SqliteKeyValueStore.h"
@@ -34,17 +35,64 @@ QmlFiles AppQmlFiles() {
     return files;
 }
 
-// The Panels each page is shown on: the `panelId` of every ModelPanel of Main.qml that loads it.
-std::map<std::string, std::set<std::string>> PanelsOfPages(const QmlFiles& files) {
-    std::map<std::string, std::set<std::string>> panels;
+std::vector<std::string> ScreenNames() {
+    std::vector<std::string> names;
+    for (const auto& row : ScreenTable)
+        names.emplace_back(row.panelName);
+    return names;
+}
+
+// The Panels of Main.qml's table of shared pages, each with its page: `Panel: { page: "File.qml"`.
+std::map<std::string, std::string> SharedPages(const QmlFiles& files) {
+    std::map<std::string, std::string> pages;
     const auto main = files.find("Main.qml");
     if (main == files.end())
-        return panels;
-    static const std::regex panelAndPage(R"re(panelId:\s*"(\w+)"\s*[;\n]\s*page:\s*"(\w+\.qml)")re");
+        return pages;
+    static const std::regex panelAndPage(R"re((\w+):\s*\{\s*page:\s*"([^"]*)")re");
     for (std::sregex_iterator it(main->second.begin(), main->second.end(), panelAndPage), end; it != end;
          ++it)
-        panels[(*it)[2]].insert((*it)[1]);
+        pages[(*it)[1]] = (*it)[2];
+    return pages;
+}
+
+// The page each screen's Panel shows, as Main.qml picks it: its shared page, else `<Panel>Page.qml`.
+std::map<std::string, std::string> PagesOfScreens(const QmlFiles& files,
+                                                  const std::vector<std::string>& screens) {
+    const auto shared = SharedPages(files);
+    std::map<std::string, std::string> pages;
+    for (const auto& screen : screens) {
+        const auto page = shared.find(screen);
+        pages[screen] = page != shared.end() ? page->second : screen + "Page.qml";
+    }
+    return pages;
+}
+
+// The Panels each page is shown on.
+std::map<std::string, std::set<std::string>> PanelsOfPages(const QmlFiles& files,
+                                                           const std::vector<std::string>& screens) {
+    std::map<std::string, std::set<std::string>> panels;
+    for (const auto& [screen, page] : PagesOfScreens(files, screens))
+        panels[page].insert(screen);
     return panels;
+}
+
+// What does not match between the screens and the pages, one line each: a screen whose page is no QML
+// file of the app, a shared page of no screen, a page (`*Page.qml`) that no screen shows.
+std::string PageMismatches(const QmlFiles& files, const std::vector<std::string>& screens) {
+    std::string mismatches;
+    for (const auto& [screen, page] : PagesOfScreens(files, screens))
+        if (!files.count(page))
+            mismatches += screen + ": no page " + page + "\n";
+    const std::set<std::string> known(screens.begin(), screens.end());
+    for (const auto& [panel, page] : SharedPages(files))
+        if (!known.count(panel))
+            mismatches += "Main.qml: " + panel + " is no screen\n";
+    const auto shown = PanelsOfPages(files, screens);
+    static const std::regex pageFile(R"re(\w+Page\.qml)re");
+    for (const auto& [file, text] : files)
+        if (std::regex_match(file, pageFile) && !shown.count(file))
+            mismatches += file + ": no screen shows it\n";
+    return mismatches;
 }
 
 // The ids that the QML names and the screen lacks, as "File.qml:line: id". A literal of the id form
@@ -55,7 +103,7 @@ std::vector<std::string> UnknownIds(const QmlFiles& files, const Screen& screen)
     std::set<std::string> ids;
     for (const auto* widget : screen.Widgets())
         ids.insert(widget->Id());
-    const auto pagePanels = PanelsOfPages(files);
+    const auto pagePanels = PanelsOfPages(files, ScreenNames());
     static const std::regex literal(R"re("([^"\\]*)")re");
     static const std::regex wholeId(R"re([A-Za-z]\w*(/\w+)+)re");
     static const std::regex appendedPart(R"re((/\w+)+)re");
@@ -121,7 +169,7 @@ protected:
 TEST_F(QmlWidgetIdsTest, EveryIdTheAppsQmlNamesExists) {
     const auto files = AppQmlFiles();
     ASSERT_TRUE(files.count("Main.qml"));
-    ASSERT_FALSE(PanelsOfPages(files).empty());
+    ASSERT_FALSE(SharedPages(files).empty());
     std::string unknown;
     for (const auto& each : UnknownIds(files, *screen))
         unknown += each + "\n";
@@ -129,9 +177,8 @@ TEST_F(QmlWidgetIdsTest, EveryIdTheAppsQmlNamesExists) {
 }
 
 TEST_F(QmlWidgetIdsTest, AMisspeltIdIsFoundWhereverTheQmlNamesIt) {
-    const std::string main =
-        "ModelPanel { panelId: \"SonstigenHinzufuegen\"; page: \"EditorPage.qml\" }\n"
-        "ModelPanel { panelId: \"AngehoerigenHinzufuegen\"; page: \"EditorPage.qml\" }\n";
+    const std::string main = "SonstigenHinzufuegen: { page: \"EditorPage.qml\" },\n"
+                             "AngehoerigenHinzufuegen: {\n    page: \"EditorPage.qml\",\n}\n";
     const struct {
         const char* what;
         QmlFiles files;
@@ -161,6 +208,49 @@ TEST_F(QmlWidgetIdsTest, AMisspeltIdIsFoundWhereverTheQmlNamesIt) {
     };
     for (const auto& [what, files, unknown] : cases)
         EXPECT_EQ(UnknownIds(files, *screen), unknown) << what;
+}
+
+// Each screen of the list has its page and each page its screen, so a page left out or a stray one fails
+// here, not only when a run opens its Panel.
+TEST(QmlPagesTest, EveryScreenHasAPageAndEveryPageAScreen) {
+    EXPECT_EQ(PageMismatches(AppQmlFiles(), ScreenNames()), "");
+}
+
+TEST(QmlPagesTest, AMissingOrStrayPageIsFound) {
+    const std::vector<std::string> screens = {"Main", "KrankheitDetails", "AllergieDetails"};
+    const std::string sharedDetails = "KrankheitDetails: { page: \"EntryDetailsPage.qml\" }\n"
+                                      "AllergieDetails: { page: \"EntryDetailsPage.qml\" }\n";
+    const struct {
+        const char* what;
+        QmlFiles files;
+        std::string mismatches;
+    } cases[] = {
+        {"each screen its page",
+         {{"Main.qml", sharedDetails},
+          {"MainPage.qml", ""},
+          {"EntryDetailsPage.qml", ""},
+          {"PageFrame.qml", ""}},
+         ""},
+        {"a screen without its own page",
+         {{"Main.qml", sharedDetails}, {"EntryDetailsPage.qml", ""}},
+         "Main: no page MainPage.qml\n"},
+        {"a shared page missing",
+         {{"Main.qml", sharedDetails}, {"MainPage.qml", ""}},
+         "AllergieDetails: no page EntryDetailsPage.qml\nKrankheitDetails: no page EntryDetailsPage.qml\n"},
+        {"a shared page of no screen",
+         {{"Main.qml", sharedDetails + "MedikamentDetails: { page: \"EntryDetailsPage.qml\" }"},
+          {"MainPage.qml", ""},
+          {"EntryDetailsPage.qml", ""}},
+         "Main.qml: MedikamentDetails is no screen\n"},
+        {"a page no screen shows",
+         {{"Main.qml", sharedDetails},
+          {"MainPage.qml", ""},
+          {"EntryDetailsPage.qml", ""},
+          {"UeberPage.qml", ""}},
+         "UeberPage.qml: no screen shows it\n"},
+    };
+    for (const auto& [what, files, mismatches] : cases)
+        EXPECT_EQ(PageMismatches(files, screens), mismatches) << what;
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "platform/qt/bridge/WidgetBridge.h"
 
+#include "ads/ScreenTable.h"
 #include "platform/qt/bridge/AssetPictureProvider.h"
 #include "platform/qt/bridge/NodePictureProvider.h"
 
@@ -33,6 +34,13 @@ WidgetBridge* WidgetBridge::create(QQmlEngine* engine, QJSEngine*) {
 QSizeF WidgetBridge::canvasSize() const {
     const auto size = screen_.Root().Rect().size;
     return {size.x, size.y};
+}
+
+QStringList WidgetBridge::screens() const {
+    QStringList names;
+    for (const auto& row : ScreenTable)
+        names.append(QString::fromUtf8(row.panelName.data(), static_cast<qsizetype>(row.panelName.size())));
+    return names;
 }
 
 NodeProxy* WidgetBridge::node(const QString& id) {

@@ -9,6 +9,7 @@
 #include <QSet>
 #include <QSizeF>
 #include <QString>
+#include <QStringList>
 #include <QtQml/qqmlregistration.h>
 #include <functional>
 #include <memory>
@@ -27,6 +28,9 @@ class WidgetBridge : public QObject {
     // The root canvas in canvas units: the reference width, the height of the window's shape. Set before
     // the screen starts, and not followed afterwards, as the layout is not.
     Q_PROPERTY(QSizeF canvasSize READ canvasSize CONSTANT FINAL)
+    // The Panel names of the screen register in the order of their numbers: the window puts one Panel
+    // on the canvas for each.
+    Q_PROPERTY(QStringList screens READ screens CONSTANT FINAL)
 
 public:
     explicit WidgetBridge(Screen& screen, QObject* parent = nullptr);
@@ -39,6 +43,7 @@ public:
 
     Screen& GetScreen() const { return screen_; }
     QSizeF canvasSize() const;
+    QStringList screens() const;
     // The pictures with pixels that the proxies show, for the engine's NodePictureProvider.
     const std::shared_ptr<NodePictures>& Pictures() const { return pictures_; }
 
