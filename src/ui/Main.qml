@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Window
 import Kavelin.Bridge
@@ -103,18 +105,20 @@ Window {
         }
     })
 
-    // Each screen's Panel and its page, in the order of the screen numbers.
-    readonly property var screenPanels: {
-        const panels = [];
-        for (const panelId of Bridge.screens) {
-            const shared = sharedPages[panelId];
-            panels.push(shared ? {
-                panelId: panelId,
-                page: shared.page,
-                pageProperties: Object.assign({ panel: panelId }, shared.properties)
-            } : { panelId: panelId, page: panelId + "Page.qml", pageProperties: {} });
-        }
-        return panels;
+    // A screen's page: its own, named after its Panel, or a shared one of the table above.
+    function pageOf(panelId: string): string {
+        const shared = window.sharedPages[panelId];
+        return shared ? shared.page : panelId + "Page.qml";
+    }
+    function pagePropertiesOf(panelId: string): var {
+        const shared = window.sharedPages[panelId];
+        return shared ? Object.assign({ panel: panelId }, shared.properties) : {};
+    }
+    function createPageOf(panelId: string) {
+        // A function-scoped loop variable: this Qt's compiler takes no block-scoped one.
+        for (var number = 0; number < panels.count; ++number)
+            if ((panels.itemAt(number) as ModelPanel).panelId === panelId)
+                (panels.itemAt(number) as ModelPanel).createPage();
     }
 
     // The pages on the call path are made, hidden, once the first frame is out (after its swap, not
@@ -131,8 +135,9 @@ Window {
         id: callPathPages
         interval: 0
         onTriggered: {
-            for (const panelId of ["NotrufeDetails", "AngehoerigerDetails", "SonstigeDetails"])
-                (panels.itemAt(Bridge.screens.indexOf(panelId)) as ModelPanel).createPage();
+            window.createPageOf("NotrufeDetails");
+            window.createPageOf("AngehoerigerDetails");
+            window.createPageOf("SonstigeDetails");
         }
     }
 
@@ -177,13 +182,13 @@ Window {
         // Drawn in the order of the screen numbers: a later Panel is over an earlier one while both fade.
         Repeater {
             id: panels
-            model: window.screenPanels
+            model: Bridge.screens
             ModelPanel {
-                required property var modelData
+                required property string modelData
 
-                panelId: modelData.panelId
-                page: modelData.page
-                pageProperties: modelData.pageProperties
+                panelId: modelData
+                page: window.pageOf(modelData)
+                pageProperties: window.pagePropertiesOf(modelData)
             }
         }
     }
