@@ -8,6 +8,8 @@
 #include "server/ServerProtocol.h"
 
 #include <algorithm>
+#include <functional>
+#include <map>
 #include <mutex>
 
 namespace {
@@ -29,6 +31,8 @@ ContentResponse Refusal(int status) {
         return Answer(status, "Not Found");
     case 405:
         return Answer(status, "Method Not Allowed");
+    case 409:
+        return Answer(status, "Conflict");
     case 413:
         return Answer(status, "Payload Too Large");
     default:
@@ -47,8 +51,12 @@ struct ContentHandler::State {
     std::filesystem::path folder;
     ServerCredentials credentials;
     ContentServerLimits limits;
-    // Every counter update reads nothing and writes a whole file, so one lock for all writers suffices.
-    std::mutex writers;
+    // Every change of a counter file, posted whole or raised from what is stored, happens under that
+    // file's lock: an increment's read and write then see no other change of the file in between, and
+    // none is lost. The three files change independently. Filled once, before any request.
+    std::map<std::string, std::mutex, std::less<>> counterLocks;
+
+    std::mutex& LockOf(std::string_view counterFile) { return counterLocks.find(counterFile)->second; }
 
     bool Authorised(const Form& form) const {
         const auto* username = FieldValue(form, "username");
@@ -62,16 +70,37 @@ struct ContentHandler::State {
     }
 
     ContentResponse Update(const CounterUpdate& update, const Form& form) {
-        const auto* action = FieldValue(form, "action");
+        const auto* action = FieldValue(form, ServerProtocol::ActionField);
         if (action == nullptr)
             return Refusal(400);
-        const std::lock_guard lock(writers);
+        const std::lock_guard lock(LockOf(update.counterFile));
         const auto current = ReadContentFile(folder, std::string(update.counterFile));
         if (!update.accepts(*action, current.value_or("")))
             return Refusal(400);
         if (!ReplaceFileAtomically(folder / update.counterFile, *action))
             return Refusal(500);
         return Answer(200, "OK");
+    }
+
+    // Answers with the counter file's new text; 409 when the stored text has no count to raise.
+    ContentResponse Increment(const CounterIncrement& increment, const Form& form) {
+        const auto* value = FieldValue(form, increment.field);
+        if (value == nullptr || !increment.accepts(*value))
+            return Refusal(400);
+        const std::lock_guard lock(LockOf(increment.counterFile));
+        const auto file = folder / increment.counterFile;
+        auto current = ReadContentFile(folder, std::string(increment.counterFile));
+        std::error_code missing;
+        // A counter file not there yet starts empty; one that is there but unreadable is not reset.
+        if (!current &&
+            std::filesystem::symlink_status(file, missing).type() != std::filesystem::file_type::not_found)
+            return Refusal(500);
+        auto raised = increment.raised(current.value_or(""), *value);
+        if (!raised)
+            return Refusal(409);
+        if (!ReplaceFileAtomically(file, *raised))
+            return Refusal(500);
+        return Answer(200, std::move(*raised));
     }
 
     ContentResponse Serve(const std::string& name) const {
@@ -91,6 +120,8 @@ ContentHandler::ContentHandler(std::filesystem::path root, ServerCredentials cre
     state_->folder = std::move(root) / ServerProtocol::Folder.substr(1);
     state_->credentials = std::move(credentials);
     state_->limits = limits;
+    for (const auto counterFile : CounterFiles())
+        state_->counterLocks[std::string(counterFile)];
 }
 
 ContentHandler::~ContentHandler() = default;
@@ -106,12 +137,15 @@ ContentResponse ContentHandler::Handle(const ContentRequest& request) {
         return Refusal(path.refusal);
     // Reading needs no credentials, by GET or POST: the app posts its reads without them after an
     // offline start. Only the updates change anything.
-    if (const auto* update = FindCounterUpdate(path.name)) {
+    const auto* update = FindCounterUpdate(path.name);
+    const auto* increment = FindCounterIncrement(path.name);
+    if (update != nullptr || increment != nullptr) {
         if (!isPost)
             return Refusal(405);
         if (!state_->Authorised(request.form))
             return Refusal(401);
-        return state_->Update(*update, request.form);
+        return update != nullptr ? state_->Update(*update, request.form)
+                                 : state_->Increment(*increment, request.form);
     }
     return state_->Serve(path.name);
 }

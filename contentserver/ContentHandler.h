@@ -31,8 +31,8 @@ struct ContentServerLimits {
 };
 
 // The content server's logic, independent of the transport: serves the files of `root`/kavelinapp to
-// GET and POST alike, checks the credentials of the counter updates and performs them. Safe to call
-// from several threads at once.
+// GET and POST alike, checks the credentials of the counter updates and increments and performs them
+// (an increment answers with the counter file's new text). Safe to call from several threads at once.
 class ContentHandler {
 public:
     ContentHandler(std::filesystem::path root, ServerCredentials credentials,

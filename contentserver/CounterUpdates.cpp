@@ -63,9 +63,39 @@ const std::array<CounterUpdate, 3> Updates = {{
     {FileName(UpdateRegionAmountsPath), FileName(RegionAmountsPath), IsCountListText},
 }};
 
+// The operating system's description may be any text; one that names none of the systems raises nothing.
+bool IsSystemDescription(std::string_view /*system*/) {
+    return true;
+}
+
+std::optional<std::string> InstallationCountWithOneMore(std::string_view current, std::string_view system) {
+    const auto counts = ParseInstallationCount(current);
+    if (!counts)
+        return std::nullopt;
+    return FormatInstallationCount(RaiseInstallationCount(*counts, system));
+}
+
+const std::array<CounterIncrement, 3> Increments = {{
+    {FileName(IncrementDownloadAmountPath), FileName(DownloadAmountPath), SystemField, IsSystemDescription,
+     InstallationCountWithOneMore},
+    {FileName(IncrementAdClickedAmountPath), FileName(AdClickedAmountsPath), NameField, IsCountName,
+     CountListWithOneMore},
+    {FileName(IncrementRegionAmountPath), FileName(RegionAmountsPath), NameField, IsCountName,
+     CountListWithOneMore},
+}};
+
 } // namespace
+
+std::array<std::string_view, 3> CounterFiles() {
+    return {FileName(DownloadAmountPath), FileName(AdClickedAmountsPath), FileName(RegionAmountsPath)};
+}
 
 const CounterUpdate* FindCounterUpdate(std::string_view fileName) {
     const auto found = std::ranges::find(Updates, fileName, &CounterUpdate::script);
     return found == Updates.end() ? nullptr : &*found;
+}
+
+const CounterIncrement* FindCounterIncrement(std::string_view fileName) {
+    const auto found = std::ranges::find(Increments, fileName, &CounterIncrement::script);
+    return found == Increments.end() ? nullptr : &*found;
 }

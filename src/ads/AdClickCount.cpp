@@ -4,10 +4,10 @@
 #include "server/ServerProtocol.h"
 
 #include <string>
+#include <utility>
 
 RequestTask UpdateAdClickedAmount(HttpClient& http, const Settings& settings, Inserent inserent) {
     // The answer to the post is not examined.
-    return RaiseCountOnServer(http, settings, std::string(ServerProtocol::AdClickedAmountsPath),
-                              std::string(ServerProtocol::UpdateAdClickedAmountsPath),
+    return RaiseCountOnServer(http, settings, std::string(ServerProtocol::IncrementAdClickedAmountPath),
                               std::move(inserent.Name));
 }

@@ -84,8 +84,8 @@ void RegionAuswaehlenController::UpdateRegionAmount(const Region& region) {
 
 RequestTask RegionAuswaehlenController::UpdateRegionAmountTask(Region region) {
     // Failures are not reported: the flag stays 0 and the next change counts again.
-    return RaiseCountOnServer(platform_.http, settings_, std::string(ServerProtocol::RegionAmountsPath),
-                              std::string(ServerProtocol::UpdateRegionAmountsPath), std::move(region.Name),
+    return RaiseCountOnServer(platform_.http, settings_,
+                              std::string(ServerProtocol::IncrementRegionAmountPath), std::move(region.Name),
                               [this] {
                                   platform_.store.SetInt(StoredKeys::IsRegionUploaded, 1);
                                   platform_.store.Flush();

@@ -7,10 +7,9 @@
 #include <functional>
 #include <string>
 
-// Raises a name's count in one of the content server's count lists: reads the whole list from
-// `listPath`, then posts it back to `updatePath` with one more for the name. A failed read, or a count
-// for the name that is no integer, posts nothing. Two phones posting at the same moment lose one
-// count: each posts the list it read. `counted` runs once the server has taken the raised list. The
-// client and the settings must outlive the task.
-RequestTask RaiseCountOnServer(HttpClient& http, const Settings& settings, std::string listPath,
-                               std::string updatePath, std::string name, std::function<void()> counted = {});
+// Raises a name's count in one of the content server's count lists by one request to `incrementPath`
+// (ServerProtocol's increment paths): the server adds the one under its own lock, so phones that count
+// at the same moment all count. `counted` runs once the server has taken it. The client and the
+// settings must outlive the task.
+RequestTask RaiseCountOnServer(HttpClient& http, const Settings& settings, std::string incrementPath,
+                               std::string name, std::function<void()> counted = {});

@@ -62,8 +62,8 @@ Form CredentialsForm(const UploadCredentials& credentials) {
     return {{"username", credentials.username}, {"password", credentials.password}};
 }
 
-Form WithAction(Form form, std::string action) {
-    form.push_back({"action", std::move(action)});
+Form WithField(Form form, std::string_view name, std::string value) {
+    form.push_back({std::string(name), std::move(value)});
     return form;
 }
 
@@ -167,6 +167,12 @@ bool IsCountList(std::string_view countList) {
     return std::ranges::all_of(NonEmptyPieces(countList, ';'), [](std::string_view record) {
         const auto parts = NonEmptyPieces(record, ',');
         return parts.size() >= 2 && ParseInteger(parts[1]).has_value();
+    });
+}
+
+bool IsCountName(std::string_view name) {
+    return !name.empty() && std::ranges::none_of(name, [](char c) {
+        return c == ',' || c == ';' || std::iscntrl(static_cast<unsigned char>(c));
     });
 }
 

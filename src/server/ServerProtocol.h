@@ -22,14 +22,24 @@ inline constexpr std::string_view AdClickedAmountsPath = "/kavelinapp/adclickeda
 inline constexpr std::string_view UpdateAdClickedAmountsPath = "/kavelinapp/updateadclickedamounts.php";
 inline constexpr std::string_view RegionAmountsPath = "/kavelinapp/regionamounts.txt";
 inline constexpr std::string_view UpdateRegionAmountsPath = "/kavelinapp/updateregionamounts.php";
+// Raising one count on the server, under its lock: the installation count of the system the field
+// "system" describes, or the count of the name in the field "name". The older update paths above take
+// a whole new text in the field "action" and lose counts when two apps raise at once.
+inline constexpr std::string_view IncrementDownloadAmountPath = "/kavelinapp/incrementdownloadamount.php";
+inline constexpr std::string_view IncrementAdClickedAmountPath = "/kavelinapp/incrementadclickedamount.php";
+inline constexpr std::string_view IncrementRegionAmountPath = "/kavelinapp/incrementregionamount.php";
+
+inline constexpr std::string_view ActionField = "action";
+inline constexpr std::string_view SystemField = "system";
+inline constexpr std::string_view NameField = "name";
 
 // The address of a path on the content server; a base URL written with a final "/" does not double it.
 std::string Url(std::string_view baseUrl, std::string_view path);
 
 // The form every POST begins with: "username", then "password".
 Form CredentialsForm(const UploadCredentials& credentials);
-// The form of a counter update: the credentials, then "action" with the new text.
-Form WithAction(Form form, std::string action);
+// The form with one more field at its end.
+Form WithField(Form form, std::string_view name, std::string value);
 
 // The path of an advertiser's banner: the folder, the Name percent-encoded as UTF-8 for a URL path,
 // and ".png". Unreserved characters stay as they are.
@@ -55,5 +65,8 @@ InstallationCounts RaiseInstallationCount(InstallationCounts counts, std::string
 std::optional<std::string> CountListWithOneMore(std::string_view countList, std::string_view name);
 // Whether a text is a count list: every non-empty record has a name and an integer count.
 bool IsCountList(std::string_view countList);
+// Whether a name can be counted in a count list: not empty, without "," or ";" (which would split its
+// record) and without control characters.
+bool IsCountName(std::string_view name);
 
 } // namespace ServerProtocol

@@ -136,35 +136,20 @@ RequestTask AppController::DownloadSpecificWerbebannerTask(Inserent inserent) {
 }
 
 RequestTask AppController::VerifyInstallationTask() {
-    std::string downloadAmount;
-    {
-        // The task's own request: let go of as soon as its answer is read.
-        const auto request = platform_.http.Get(Url(ServerProtocol::DownloadAmountPath));
-        const HttpResponse response = co_await request;
-        if (response.failed) {
-            platform_.log.Error("Error at downloading DownloadAmount" + response.error);
-            co_return;
-        }
-        downloadAmount = response.body;
-    }
-    if (!downloadAmount.empty())
-        platform_.log.Info("DOWNLOADS" + downloadAmount);
-    const auto counts = ServerProtocol::ParseInstallationCount(downloadAmount);
-    if (!counts)
+    // One request: the server raises the system's count under its own lock, so installations counted
+    // at the same moment all count, and answers with the new installation count text.
+    const auto system = platform_.operatingSystem.Description();
+    const HttpResponse response = co_await platform_.http.Post(
+        Url(ServerProtocol::IncrementDownloadAmountPath),
+        ServerProtocol::WithField(uploadForm.value_or(Form{}), ServerProtocol::SystemField, system));
+    if (response.failed) {
+        platform_.log.Info("There was an error saving data: " + response.error);
         co_return;
-    const auto raised =
-        ServerProtocol::RaiseInstallationCount(*counts, platform_.operatingSystem.Description());
-    if (raised[0] != (*counts)[0])
+    }
+    if (!response.body.empty())
+        platform_.log.Info("DOWNLOADS" + response.body);
+    if (ServerProtocol::RaiseInstallationCount({0, 0, 0}, system)[0] == 1)
         platform_.log.Info("VERIFY 1");
-
-    const auto uploadFields = ServerProtocol::WithAction(uploadForm.value_or(Form{}),
-                                                         ServerProtocol::FormatInstallationCount(raised));
-    const HttpResponse upload =
-        co_await platform_.http.Post(Url(ServerProtocol::UpdateDownloadAmountPath), uploadFields);
-    if (upload.failed) {
-        platform_.log.Info("There was an error saving data: " + upload.error);
-        co_return;
-    }
     platform_.store.SetInt(StoredKeys::IsDownloadVerified, 1);
     platform_.store.Flush();
 }

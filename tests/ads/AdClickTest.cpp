@@ -1,7 +1,7 @@
 #include "ads/AdsFixture.h"
 
+#include <functional>
 #include <gtest/gtest.h>
-#include <optional>
 
 namespace {
 
@@ -16,20 +16,25 @@ class AdClickTest : public AdsFixture {
 protected:
     AdClickTest() {
         SetOnline();
-        platform.http.Answer(std::string(ServerProtocol::AdClickedAmountsPath), "Optik,3;Kavelin,4");
+        platform.http.Answer(std::string(ServerProtocol::IncrementAdClickedAmountPath), "Optik,3;Kavelin,5");
     }
     void Start() {
         AdsFixture::StartAndSettle();
         EventController::ShowAdDetails.Subscribe(ShowAdDetailsEventHandler(&details, &ShownDetails::Shown));
     }
-    // The "action" of each count posted.
+    // The name of each click counted: one increment request with the credentials and the name, and
+    // no read of the whole count list.
     std::vector<std::string> PostedCounts() const {
-        std::vector<std::string> counts;
-        for (const auto& request : RequestsOf(ServerProtocol::UpdateAdClickedAmountsPath)) {
+        EXPECT_TRUE(RequestsOf(ServerProtocol::AdClickedAmountsPath).empty());
+        std::vector<std::string> names;
+        for (const auto& request : RequestsOf(ServerProtocol::IncrementAdClickedAmountPath)) {
+            EXPECT_EQ(request.method, "POST");
             EXPECT_EQ(Form(request.form.begin(), request.form.begin() + 2), Credentials());
-            counts.push_back(request.form.back().name == "action" ? request.form.back().value : "");
+            names.push_back(request.form.size() == 3 && request.form.back().name == "name"
+                                ? request.form.back().value
+                                : "");
         }
-        return counts;
+        return names;
     }
     ShownDetails details;
 };
@@ -45,7 +50,7 @@ TEST_F(AdClickTest, TheBannerOpensTheDetailsOfTheAdvertiserItShowsAndCountsTheCl
     platform.clock.advance(1);
     EXPECT_EQ(ShownPanels(), std::vector<std::string>{"AdDetails"});
     EXPECT_EQ(details.ids, std::vector<std::string>{"1"});
-    EXPECT_EQ(PostedCounts(), std::vector<std::string>{"Optik,3;Kavelin,5"});
+    EXPECT_EQ(PostedCounts(), std::vector<std::string>{"Kavelin"});
     EXPECT_EQ(PictureName("AdDetails/imgInserent"), "Kavelin");
     Tap("AdDetails/btnAnrufen");
     EXPECT_EQ(OpenedUrls(), std::vector<std::string>{"tel://0662 1"});
@@ -98,37 +103,28 @@ TEST_F(AdClickTest, APlaceholderTapShowsTheMakersDetailsAndCountsNothing) {
     tapPlaceholder("in a region without advertisers");
 }
 
-TEST_F(AdClickTest, TheCountIsPostedOnlyOnASoundCountListAndTheDetailsOpenEitherWay) {
-    struct Case {
-        std::optional<std::string> countList; // none: the request fails
-        std::optional<std::string> posted;
-    };
-    const std::vector<Case> cases = {
-        {"Optik,3;Bäckerei,4;Bäckerei,9", "Optik,3;Bäckerei,5;Bäckerei,9"},
-        {"", "Bäckerei,1"},
-        {"Optik,3", "Optik,3;Bäckerei,1"},
-        {"Bäckerei,viele", std::nullopt},
-        {"Bäckerei", std::nullopt},
-        {std::nullopt, std::nullopt},
-    };
+// Each tap of a row counts once, also when the server refuses or cannot be reached; the details open
+// either way.
+TEST_F(AdClickTest, EveryRowTapCountsItsNameAndTheDetailsOpenWhateverTheServerAnswers) {
     WriteBanners({"Bäckerei", "Optik", "Tischlerei"});
     Start();
     Tap("Main/btnAlleInserenten");
     platform.clock.RunDue();
-    for (const auto& c : cases) {
-        const auto before = PostedCounts();
-        if (c.countList)
-            platform.http.Answer(std::string(ServerProtocol::AdClickedAmountsPath), *c.countList);
-        else
-            platform.http.Fail(std::string(ServerProtocol::AdClickedAmountsPath), "Connection refused");
+    const std::string path(ServerProtocol::IncrementAdClickedAmountPath);
+    const std::vector<std::function<void()>> answers = {
+        [&] { platform.http.Answer(path, "Bäckerei,5"); },
+        [&] { platform.http.FailWithStatus(path, 409); },
+        [&] { platform.http.Fail(path, "Connection refused"); },
+    };
+    std::vector<std::string> counted;
+    for (const auto& answer : answers) {
+        answer();
         Tap(std::string(Rows) + "/Bäckerei");
         platform.clock.advance(1);
+        counted.push_back("Bäckerei");
         EXPECT_EQ(ShownPanels(), std::vector<std::string>{"AdDetails"});
         EXPECT_EQ(details.ids.back(), "1");
-        auto expected = before;
-        if (c.posted)
-            expected.push_back(*c.posted);
-        EXPECT_EQ(PostedCounts(), expected) << c.countList.value_or("(failed)");
+        EXPECT_EQ(PostedCounts(), counted);
         // The row reported the details panel: back leads to the main screen.
         PressBack();
         EXPECT_EQ(ShownPanels(), std::vector<std::string>{"Main"});

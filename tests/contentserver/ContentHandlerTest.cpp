@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -23,10 +24,14 @@ ContentRequest Post(std::string target, Form form = RightForm) {
     return {"POST", std::move(target), std::move(form), bytes};
 }
 
-Form WithAction(std::string action) {
+Form WithField(std::string name, std::string value) {
     auto form = RightForm;
-    form.push_back({"action", std::move(action)});
+    form.push_back({std::move(name), std::move(value)});
     return form;
+}
+
+Form WithAction(std::string action) {
+    return WithField("action", std::move(action));
 }
 
 class ContentHandlerTest : public testing::Test {
@@ -85,12 +90,17 @@ TEST_F(ContentHandlerTest, EveryUpdateNeedsBothCredentialsInFull) {
         {"no fields", {}, 401},
     };
     for (const auto& row : rows) {
-        auto form = row.form;
-        form.push_back({"action", "Pongau,1"});
-        WriteText(folder() / "regionamounts.txt", "");
-        EXPECT_EQ(handler.Handle(Post("/kavelinapp/updateregionamounts.php", form)).status, row.status)
-            << row.what;
-        EXPECT_EQ(ReadText(folder() / "regionamounts.txt"), row.status == 200 ? "Pongau,1" : "") << row.what;
+        for (const auto& [script, field] :
+             {std::pair{"updateregionamounts.php", FormField{"action", "Pongau,1"}},
+              std::pair{"incrementregionamount.php", FormField{"name", "Pongau"}}}) {
+            auto form = row.form;
+            form.push_back(field);
+            WriteText(folder() / "regionamounts.txt", "");
+            EXPECT_EQ(handler.Handle(Post(std::string("/kavelinapp/") + script, form)).status, row.status)
+                << row.what << " " << script;
+            EXPECT_EQ(ReadText(folder() / "regionamounts.txt"), row.status == 200 ? "Pongau,1" : "")
+                << row.what << " " << script;
+        }
     }
 }
 
@@ -185,6 +195,112 @@ TEST_F(ContentHandlerTest, CounterUpdatesReplaceTheFileWithAValidText) {
     EXPECT_EQ(handler.Handle(Post("/kavelinapp/updatedownloadamount.php")).status, 400); // no action
     EXPECT_EQ(handler.Handle(Get("/kavelinapp/updatedownloadamount.php")).status, 405);
     EXPECT_EQ(handler.Handle(Post("/kavelinapp/other.php", WithAction("1,2,3"))).status, 404);
+}
+
+// An increment raises one count of what is stored and answers with the file's new text. A name that
+// would split its record is refused with 400, a stored count that cannot be raised with 409; neither
+// changes the file.
+TEST_F(ContentHandlerTest, IncrementsRaiseOneCountOfTheStoredText) {
+    struct Row {
+        const char* script;
+        const char* file;
+        std::string stored;
+        Form fields; // after the credentials
+        int status;
+        std::string after;
+    };
+    const std::vector<Row> rows = {
+        {"incrementdownloadamount.php",
+         "downloadamount.txt",
+         "5,2,1",
+         {{"system", "Android OS 13 / API-33"}},
+         200,
+         "6,2,1"},
+        {"incrementdownloadamount.php",
+         "downloadamount.txt",
+         "5,2,1",
+         {{"system", "iPhone OS 17.2"}},
+         200,
+         "5,3,1"},
+        {"incrementdownloadamount.php", "downloadamount.txt", "", {{"system", "Windows 11"}}, 200, "0,0,1"},
+        {"incrementdownloadamount.php",
+         "downloadamount.txt",
+         " 5 ,2,1,9",
+         {{"system", "Linux 6.1"}},
+         200,
+         "5,2,1"},
+        {"incrementdownloadamount.php",
+         "downloadamount.txt",
+         "5,zwei,1",
+         {{"system", "Android 14"}},
+         409,
+         "5,zwei,1"},
+        {"incrementdownloadamount.php", "downloadamount.txt", "5,2,1", {{"action", "6,2,1"}}, 400, "5,2,1"},
+        {"incrementadclickedamount.php",
+         "adclickedamounts.txt",
+         "Baeckerei,4;Optik,2;",
+         {{"name", "Optik"}},
+         200,
+         "Baeckerei,4;Optik,3"},
+        {"incrementadclickedamount.php",
+         "adclickedamounts.txt",
+         "Baeckerei,4",
+         {{"name", "Bäckerei"}},
+         200,
+         "Baeckerei,4;Bäckerei,1"},
+        {"incrementadclickedamount.php",
+         "adclickedamounts.txt",
+         "kaputt;Optik,2,x",
+         {{"name", "Optik"}},
+         200,
+         "kaputt;Optik,3"},
+        {"incrementadclickedamount.php",
+         "adclickedamounts.txt",
+         "Optik,zwei",
+         {{"name", "Optik"}},
+         409,
+         "Optik,zwei"},
+        {"incrementadclickedamount.php", "adclickedamounts.txt", "Optik,2", {{"name", ""}}, 400, "Optik,2"},
+        {"incrementadclickedamount.php",
+         "adclickedamounts.txt",
+         "Optik,2",
+         {{"name", "Optik,9"}},
+         400,
+         "Optik,2"},
+        {"incrementadclickedamount.php", "adclickedamounts.txt", "Optik,2", {}, 400, "Optik,2"},
+        {"incrementregionamount.php", "regionamounts.txt", "", {{"name", "Kufstein"}}, 200, "Kufstein,1"},
+        {"incrementregionamount.php",
+         "regionamounts.txt",
+         "Kufstein,4",
+         {{"name", "Pongau;Kufstein"}},
+         400,
+         "Kufstein,4"},
+        {"incrementregionamount.php",
+         "regionamounts.txt",
+         "Kufstein,4",
+         {{"name", "Pongau\n"}},
+         400,
+         "Kufstein,4"},
+    };
+    for (const auto& row : rows) {
+        const auto path = folder() / row.file;
+        WriteText(path, row.stored);
+        auto form = RightForm;
+        form.insert(form.end(), row.fields.begin(), row.fields.end());
+        const auto response = handler.Handle(Post(std::string("/kavelinapp/") + row.script, form));
+        EXPECT_EQ(response.status, row.status) << row.script << " on " << row.stored;
+        EXPECT_EQ(ReadText(path), row.after) << row.script << " on " << row.stored;
+        if (row.status == 200) {
+            EXPECT_EQ(response.body, row.after);
+        }
+    }
+
+    std::filesystem::remove(folder() / "regionamounts.txt");
+    EXPECT_EQ(
+        handler.Handle(Post("/kavelinapp/incrementregionamount.php", WithField("name", "Pongau"))).status,
+        200);
+    EXPECT_EQ(ReadText(folder() / "regionamounts.txt"), "Pongau,1");
+    EXPECT_EQ(handler.Handle(Get("/kavelinapp/incrementregionamount.php")).status, 405);
 }
 
 // A hand-edited record that is malformed blocks no count: records carried over as they are stored

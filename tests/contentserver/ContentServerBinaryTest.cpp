@@ -2,6 +2,7 @@
 #include "contentserver/ServerProcess.h"
 #include "platform/files/TemporaryFolder.h"
 
+#include <algorithm>
 #include <atomic>
 #include <gtest/gtest.h>
 #include <httplib.h>
@@ -22,6 +23,19 @@ httplib::Params WithAction(std::string action) {
     auto form = RightForm;
     form.emplace("action", std::move(action));
     return form;
+}
+
+// The records of a count list, in any order.
+std::set<std::string> Records(const std::string& countList) {
+    std::set<std::string> records;
+    std::size_t start = 0;
+    while (start < countList.size()) {
+        const auto end = std::min(countList.find(';', start), countList.size());
+        if (end > start)
+            records.insert(countList.substr(start, end - start));
+        start = end + 1;
+    }
+    return records;
 }
 
 int PortOf(const std::string& firstLine) {
@@ -83,6 +97,10 @@ TEST_F(ContentServerBinaryTest, ChecksCredentialsOfUpdatesAndServesReadsWithout)
         {{"username", "admin"}, {"password", Password}},
     };
     for (auto form : refused) {
+        auto increment = form;
+        increment.emplace("system", "Android 14");
+        EXPECT_EQ(Status(client.Post("/kavelinapp/incrementdownloadamount.php", increment)), 401)
+            << form.size();
         form.emplace("action", "9,9,9");
         EXPECT_EQ(Status(client.Post("/kavelinapp/updatedownloadamount.php", form)), 401) << form.size();
     }
@@ -131,6 +149,9 @@ TEST_F(ContentServerBinaryTest, RefusesOversizedBodiesAndMalformedCounters) {
 
     EXPECT_EQ(Status(client.Post("/kavelinapp/updatedownloadamount.php", WithAction("1,2"))), 400);
     EXPECT_EQ(Status(client.Post("/kavelinapp/updateregionamounts.php", WithAction("Pongau"))), 400);
+    auto malformedName = RightForm;
+    malformedName.emplace("name", "Pongau;Lungau,7");
+    EXPECT_EQ(Status(client.Post("/kavelinapp/incrementregionamount.php", malformedName)), 400);
     EXPECT_EQ(client.Get("/kavelinapp/downloadamount.txt")->body, "0,0,0");
     EXPECT_EQ(client.Get("/kavelinapp/regionamounts.txt")->body, "");
 
@@ -195,6 +216,50 @@ TEST_F(ContentServerBinaryTest, ConcurrentCounterPostsAreReadWhole) {
     const auto last = Client().Get("/kavelinapp/adclickedamounts.txt");
     ASSERT_EQ(Status(last), 200);
     EXPECT_TRUE(posted.contains(last->body) && !last->body.empty());
+}
+
+// Fifty phones counting at the same moment: every increment counts, in all three counter files, and no
+// advertiser's record is lost to another's write.
+TEST_F(ContentServerBinaryTest, ConcurrentIncrementsAllCount) {
+    constexpr int Clients = 50;
+    constexpr int IncrementsPerClient = 40;
+    constexpr int Regions = 5;
+    const auto advertiser = [](int client) { return "Inserent " + std::to_string(client); };
+    const auto region = [](int client) { return "Region " + std::to_string(client % Regions); };
+    const auto withField = [](const char* name, std::string value) {
+        auto form = RightForm;
+        form.emplace(name, std::move(value));
+        return form;
+    };
+    std::atomic<int> failed = 0;
+    std::vector<std::thread> clients;
+    for (int client = 0; client < Clients; ++client) {
+        clients.emplace_back([&, client] {
+            auto http = Client();
+            for (int increment = 0; increment < IncrementsPerClient; ++increment) {
+                failed += Status(http.Post("/kavelinapp/incrementdownloadamount.php",
+                                           withField("system", "Android 14"))) != 200;
+                failed += Status(http.Post("/kavelinapp/incrementadclickedamount.php",
+                                           withField("name", advertiser(client)))) != 200;
+                failed += Status(http.Post("/kavelinapp/incrementregionamount.php",
+                                           withField("name", region(client)))) != 200;
+            }
+        });
+    }
+    for (auto& thread : clients)
+        thread.join();
+
+    EXPECT_EQ(failed, 0);
+    EXPECT_EQ(ReadText(root() / "kavelinapp" / "downloadamount.txt"),
+              std::to_string(Clients * IncrementsPerClient) + ",0,0");
+    std::set<std::string> clicks;
+    for (int client = 0; client < Clients; ++client)
+        clicks.insert(advertiser(client) + "," + std::to_string(IncrementsPerClient));
+    EXPECT_EQ(Records(ReadText(root() / "kavelinapp" / "adclickedamounts.txt")), clicks);
+    std::set<std::string> regions;
+    for (int index = 0; index < Regions; ++index)
+        regions.insert(region(index) + "," + std::to_string(Clients / Regions * IncrementsPerClient));
+    EXPECT_EQ(Records(ReadText(root() / "kavelinapp" / "regionamounts.txt")), regions);
 }
 
 TEST(ContentServerBinary, RemovesTemporaryFilesOfInterruptedUpdatesAtStart) {

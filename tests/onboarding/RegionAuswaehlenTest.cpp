@@ -9,6 +9,7 @@ namespace {
 
 constexpr const char* RegionAmountsPath = "/kavelinapp/regionamounts.txt";
 constexpr const char* UpdateRegionAmountsPath = "/kavelinapp/updateregionamounts.php";
+constexpr const char* IncrementRegionAmountPath = "/kavelinapp/incrementregionamount.php";
 constexpr int Kufstein = 3;
 constexpr int Pongau = 7;
 
@@ -38,11 +39,13 @@ protected:
         platform.reachability.Set(online ? Reachability::ReachableViaLocalAreaNetwork
                                          : Reachability::NotReachable);
     }
-    // The requests of the region count; a saved region also fetches its banners.
+    // The requests of the region count, the whole list's read and post too; a saved region also fetches
+    // its banners.
     std::vector<RecordedRequest> CountRequests() const {
         std::vector<RecordedRequest> requests;
         for (const auto& request : platform.http.Requests())
-            if (request.path == RegionAmountsPath || request.path == UpdateRegionAmountsPath)
+            if (request.path == RegionAmountsPath || request.path == UpdateRegionAmountsPath ||
+                request.path == IncrementRegionAmountPath)
                 requests.push_back(request);
         return requests;
     }
@@ -53,6 +56,11 @@ protected:
         return paths;
     }
     Form Credentials() const { return {{"username", "kavelin"}, {"password", "pw-from-settings"}}; }
+    RecordedRequest Increment(const std::string& name) const {
+        auto form = Credentials();
+        form.push_back({"name", name});
+        return {"POST", IncrementRegionAmountPath, form};
+    }
     const std::vector<std::string>& Options() const {
         return Get<DropDown>("RegionAuswaehlen/dropDownRegionen").Options();
     }
@@ -137,35 +145,28 @@ TEST_F(RegionAuswaehlenTest, ASelectionTheListLacksStaysUntilTheUserSavesAListed
 }
 
 TEST_F(RegionAuswaehlenTest, TheFirstSavedChangeIsCountedOnceOnTheServer) {
-    platform.http.Answer(RegionAmountsPath, "Pongau,2;Kufstein,4,extra;");
-    platform.http.Answer(UpdateRegionAmountsPath, "");
+    platform.http.Answer(IncrementRegionAmountPath, "Pongau,2;Kufstein,5");
     Start();
     SetOnline(true);
 
     ChooseAndSave(Kufstein);
     EXPECT_EQ(store.GetString(StoredKeys::Region), "13");
     EXPECT_EQ(events.updated, 1);
-    const auto requests = CountRequests();
-    ASSERT_EQ(requests.size(), 2U);
-    EXPECT_EQ(requests[0], (RecordedRequest{"POST", RegionAmountsPath, Credentials()}));
-    auto counted = Credentials();
-    counted.push_back({"action", "Pongau,2;Kufstein,5"});
-    EXPECT_EQ(requests[1], (RecordedRequest{"POST", UpdateRegionAmountsPath, counted}));
+    EXPECT_EQ(CountRequests(), std::vector<RecordedRequest>{Increment("Kufstein")});
     EXPECT_EQ(store.GetInt(StoredKeys::IsRegionUploaded, 0), 1);
 
     // Later changes are saved and announced, not counted.
     ChooseAndSave(Pongau);
     EXPECT_EQ(store.GetString(StoredKeys::Region), "7");
     EXPECT_EQ(events.updated, 2);
-    EXPECT_EQ(CountRequests().size(), 2U);
+    EXPECT_EQ(CountRequests().size(), 1U);
 }
 
 struct UncountedCase {
     const char* what;
     bool online;
-    // The request that fails, or none.
-    std::string failingPath;
-    std::vector<std::string> pathsOfTheFirstSave;
+    // How the server answers the count: 0 when it cannot be reached, a status of 400 or higher, or 200.
+    int status;
 };
 
 void PrintTo(const UncountedCase& each, std::ostream* out) {
@@ -176,48 +177,35 @@ class UncountedRegionTest : public RegionAuswaehlenTest, public testing::WithPar
 
 TEST_P(UncountedRegionTest, IsSavedAndCountedWithTheNextChange) {
     const auto& param = GetParam();
-    platform.http.Answer(RegionAmountsPath, "Kufstein,4");
-    platform.http.Answer(UpdateRegionAmountsPath, "");
-    if (!param.failingPath.empty())
-        platform.http.Fail(param.failingPath, "Connection refused");
+    if (param.status == 0)
+        platform.http.Fail(IncrementRegionAmountPath, "Connection refused");
+    else
+        platform.http.FailWithStatus(IncrementRegionAmountPath, param.status);
     Start();
     SetOnline(param.online);
 
     ChooseAndSave(Kufstein);
     EXPECT_EQ(store.GetString(StoredKeys::Region), "13");
     EXPECT_EQ(events.updated, 1);
-    EXPECT_EQ(CountPaths(), param.pathsOfTheFirstSave);
+    EXPECT_EQ(CountRequests(), param.online ? std::vector<RecordedRequest>{Increment("Kufstein")}
+                                            : std::vector<RecordedRequest>{});
     EXPECT_EQ(store.GetInt(StoredKeys::IsRegionUploaded, 0), 0);
 
     SetOnline(true);
-    if (!param.failingPath.empty())
-        platform.http.ClearProgram(param.failingPath);
-    platform.http.Answer(RegionAmountsPath, "Kufstein,4");
-    platform.http.Answer(UpdateRegionAmountsPath, "");
+    platform.http.Answer(IncrementRegionAmountPath, "Kufstein,4;Pongau,1");
     ChooseAndSave(Pongau);
     ASSERT_FALSE(CountRequests().empty());
-    EXPECT_EQ(CountRequests().back().form.back(), (FormField{"action", "Kufstein,4;Pongau,1"}));
+    EXPECT_EQ(CountRequests().back(), Increment("Pongau"));
     EXPECT_EQ(store.GetInt(StoredKeys::IsRegionUploaded, 0), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Onboarding, UncountedRegionTest,
-    testing::Values(UncountedCase{"Offline", false, "", {}},
-                    UncountedCase{"CountDownloadFails", true, RegionAmountsPath, {RegionAmountsPath}},
-                    UncountedCase{"CountUploadFails",
-                                  true,
-                                  UpdateRegionAmountsPath,
-                                  {RegionAmountsPath, UpdateRegionAmountsPath}}),
-    [](const testing::TestParamInfo<UncountedCase>& each) { return std::string(each.param.what); });
-
-TEST_F(RegionAuswaehlenTest, ACountThatIsNoNumberIsNotPosted) {
-    platform.http.Answer(RegionAmountsPath, "Kufstein,viele;Pongau,2");
-    Start();
-    SetOnline(true);
-    ChooseAndSave(Kufstein);
-    EXPECT_EQ(CountPaths(), std::vector<std::string>{RegionAmountsPath});
-    EXPECT_EQ(store.GetInt(StoredKeys::IsRegionUploaded, 0), 0);
-    EXPECT_EQ(store.GetString(StoredKeys::Region), "13");
-}
+// 409: the server's record of the region holds no count it can raise.
+INSTANTIATE_TEST_SUITE_P(Onboarding, UncountedRegionTest,
+                         testing::Values(UncountedCase{"Offline", false, 0},
+                                         UncountedCase{"CountUnreachable", true, 0},
+                                         UncountedCase{"CountRefused", true, 409}),
+                         [](const testing::TestParamInfo<UncountedCase>& each) {
+                             return std::string(each.param.what);
+                         });
 
 } // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -35,6 +36,10 @@ TEST(ServerProtocol, CountListGainsOneForTheName) {
     EXPECT_TRUE(IsCountList(""));
     EXPECT_FALSE(IsCountList("Baeckerei,4;Optik"));
     EXPECT_FALSE(IsCountList("Optik,2x"));
+    for (const std::string name : {"Optik", "Bäckerei Maier", " x "})
+        EXPECT_TRUE(IsCountName(name)) << name;
+    for (const std::string& name : std::vector<std::string>{"", "Optik,2", "a;b", "Zeile\nZwei", {'\0'}})
+        EXPECT_FALSE(IsCountName(name)) << name;
 }
 
 TEST(ServerProtocol, InstallationCountIsReadAndRaisedByTheSystem) {
@@ -74,8 +79,8 @@ TEST(ServerProtocol, BannerPathsArePercentEncodedAndDecodeBack) {
 }
 
 TEST(ServerProtocol, FormsBeginWithTheCredentials) {
-    const auto form = WithAction(CredentialsForm({"kavelin", "s3cret"}), "1,2,3");
-    EXPECT_EQ(form, (Form{{"username", "kavelin"}, {"password", "s3cret"}, {"action", "1,2,3"}}));
+    const auto form = WithField(CredentialsForm({"kavelin", "s3cret"}), NameField, "Optik");
+    EXPECT_EQ(form, (Form{{"username", "kavelin"}, {"password", "s3cret"}, {"name", "Optik"}}));
 }
 
 } // namespace

@@ -16,6 +16,7 @@ constexpr const char* RegionenPath = "/kavelinapp/regionen.txt";
 constexpr const char* InserentenPath = "/kavelinapp/inserenten.txt";
 constexpr const char* DownloadAmountPath = "/kavelinapp/downloadamount.txt";
 constexpr const char* UpdateDownloadAmountPath = "/kavelinapp/updatedownloadamount.php";
+constexpr const char* IncrementDownloadAmountPath = "/kavelinapp/incrementdownloadamount.php";
 
 std::string BannerPath(const std::string& name) {
     return "/kavelinapp/" + name + ".png";
@@ -47,8 +48,7 @@ protected:
         platform.http.Answer(BannerPath("Optik"), Png(100));
         platform.http.Answer(BannerPath("Baeckerei"), Png(200));
         platform.http.Answer(BannerPath("Kufstein%20Sport"), Png(50));
-        platform.http.Answer(DownloadAmountPath, "5,2,1");
-        platform.http.Answer(UpdateDownloadAmountPath, "");
+        platform.http.Answer(IncrementDownloadAmountPath, "6,2,1");
     }
     void Settle() { platform.clock.advance(10); }
 
@@ -108,18 +108,14 @@ TEST_F(AppControllerSyncTest, AFirstStartOnlineReplacesTheListsThenFetchesTheReg
     EXPECT_EQ(store.GetString("UpdateNumber"), "3");
     EXPECT_TRUE(Errors().empty()) << Errors().front();
 
-    // Every request but the count download is a POST with the credentials from the settings, sent to
-    // the configured server.
+    // Every request is a POST with the credentials from the settings, sent to the configured server;
+    // the installation is counted by one increment, without reading the count first.
     for (const auto& request : platform.http.Requests()) {
-        if (request.path == DownloadAmountPath) {
-            EXPECT_EQ(request.method, "GET");
-            EXPECT_TRUE(request.form.empty());
-        } else {
-            EXPECT_EQ(request.method, "POST") << request.path;
-            EXPECT_TRUE(std::equal(credentials.begin(), credentials.end(), request.form.begin()))
-                << request.path;
-        }
+        EXPECT_EQ(request.method, "POST") << request.path;
+        EXPECT_TRUE(std::equal(credentials.begin(), credentials.end(), request.form.begin())) << request.path;
     }
+    EXPECT_EQ(CountOf(IncrementDownloadAmountPath), 1U);
+    EXPECT_EQ(CountOf(DownloadAmountPath) + CountOf(UpdateDownloadAmountPath), 0U);
 }
 
 TEST_F(AppControllerSyncTest, AllBannersOfTheRegionAreFetchedOneRequestAtATime) {
@@ -349,7 +345,8 @@ TEST_F(AppControllerSyncTest, ATricklingBannerFailsAtItsDeadlineAndTheLaterBanne
 struct InstallationCase {
     const char* name;
     const char* system;
-    const char* posted;
+    // The server's answer: the counts after its increment.
+    const char* answered;
     bool logsVerify;
 };
 
@@ -363,20 +360,21 @@ class InstallationCountTest : public AppControllerSyncTest,
 TEST_P(InstallationCountTest, RaisesTheCountOfTheSystemOnceAndNeverAsksAgain) {
     const auto& row = GetParam();
     ServeContent();
+    platform.http.Answer(IncrementDownloadAmountPath, row.answered);
     platform.operatingSystem.SetDescription(row.system);
     StartApp();
     Settle();
 
     const auto& requests = platform.http.Requests();
     const auto upload = std::find_if(requests.begin(), requests.end(), [](const auto& request) {
-        return request.path == UpdateDownloadAmountPath;
+        return request.path == IncrementDownloadAmountPath;
     });
     ASSERT_NE(upload, requests.end());
     EXPECT_EQ(upload->form,
-              (Form{{"username", "kavelin"}, {"password", "pw-from-settings"}, {"action", row.posted}}));
+              (Form{{"username", "kavelin"}, {"password", "pw-from-settings"}, {"system", row.system}}));
     EXPECT_EQ(store.GetInt("IsDownloadVerified"), 1);
     const auto lines = InfoLines();
-    EXPECT_NE(std::find(lines.begin(), lines.end(), "DOWNLOADS5,2,1"), lines.end());
+    EXPECT_NE(std::find(lines.begin(), lines.end(), std::string("DOWNLOADS") + row.answered), lines.end());
     EXPECT_EQ(std::find(lines.begin(), lines.end(), "VERIFY 1") != lines.end(), row.logsVerify);
 
     // The next start of this installation leaves the count alone.
@@ -388,8 +386,7 @@ TEST_P(InstallationCountTest, RaisesTheCountOfTheSystemOnceAndNeverAsksAgain) {
     secondStart.txtGespeicherteDatenBeschaedigt = &txtGespeicherteDatenBeschaedigt;
     secondStart.activate();
     Settle();
-    EXPECT_EQ(CountOf(DownloadAmountPath), 1U);
-    EXPECT_EQ(CountOf(UpdateDownloadAmountPath), 1U);
+    EXPECT_EQ(CountOf(IncrementDownloadAmountPath), 1U);
 }
 
 INSTANTIATE_TEST_SUITE_P(AppControllerSyncTest, InstallationCountTest,
@@ -399,17 +396,15 @@ INSTANTIATE_TEST_SUITE_P(AppControllerSyncTest, InstallationCountTest,
                                          InstallationCase{"Linux", "Linux 6.1", "5,2,1", false}),
                          testing::PrintToStringParamName());
 
-TEST_F(AppControllerSyncTest, AFailedCountDownloadPostsNothingAndTheNextStartTriesAgain) {
+TEST_F(AppControllerSyncTest, AFailedCountLeavesTheInstallationUncountedAndTheNextStartTriesAgain) {
     ServeContent();
-    platform.http.Fail(DownloadAmountPath, "Connection refused");
+    platform.http.Fail(IncrementDownloadAmountPath, "Connection refused");
     StartApp();
     Settle();
-    EXPECT_EQ(CountOf(UpdateDownloadAmountPath), 0U);
     EXPECT_EQ(store.GetInt("IsDownloadVerified"), 0);
-    EXPECT_EQ(Errors(), std::vector<std::string>{"Error at downloading DownloadAmountConnection refused"});
+    EXPECT_EQ(InfoLines().back(), "There was an error saving data: Connection refused");
 
-    platform.http.Answer(DownloadAmountPath, "");
-    platform.http.FailWithStatus(UpdateDownloadAmountPath, 401);
+    platform.http.FailWithStatus(IncrementDownloadAmountPath, 401);
     AppController secondStart{view, settings};
     secondStart.animatorPnlMain = &pnlMain;
     secondStart.animatorPnlAds = &pnlAds;
@@ -418,19 +413,18 @@ TEST_F(AppControllerSyncTest, AFailedCountDownloadPostsNothingAndTheNextStartTri
     secondStart.txtGespeicherteDatenBeschaedigt = &txtGespeicherteDatenBeschaedigt;
     secondStart.activate();
     Settle();
-    // An empty count is 0,0,0 and is raised for no known system; a refused upload keeps it uncounted.
-    EXPECT_EQ(CountOf(DownloadAmountPath), 2U);
-    EXPECT_EQ(platform.http.Requests().back().form.back(), (FormField{"action", "0,0,0"}));
+    EXPECT_EQ(CountOf(IncrementDownloadAmountPath), 2U);
     EXPECT_EQ(store.GetInt("IsDownloadVerified"), 0);
     EXPECT_EQ(InfoLines().back(),
               "There was an error saving data: Error transferring "
-              "https://content.test/kavelinapp/updatedownloadamount.php - server replied: "
+              "https://content.test/kavelinapp/incrementdownloadamount.php - server replied: "
               "Unauthorized");
+    EXPECT_TRUE(Errors().empty()) << Errors().front();
 }
 
 TEST_F(AppControllerSyncTest, AControllerDestroyedWhileItsTasksWaitLeavesNothingToResume) {
     StoreAdvertisers("1,5,Optik,1,null;2,5,Baeckerei,1,null");
-    for (const char* path : {UpdateNumberPath, DownloadAmountPath, "/kavelinapp/Optik.png"})
+    for (const char* path : {UpdateNumberPath, IncrementDownloadAmountPath, "/kavelinapp/Optik.png"})
         platform.http.Hold(path);
     {
         AppController gone{view, settings};
@@ -445,7 +439,7 @@ TEST_F(AppControllerSyncTest, AControllerDestroyedWhileItsTasksWaitLeavesNothing
     // The tasks let go of their requests and their waits.
     EXPECT_EQ(platform.http.LiveRequestCount(), 0U);
     EXPECT_EQ(platform.clock.PendingCount(), 0U);
-    for (const char* path : {UpdateNumberPath, DownloadAmountPath, "/kavelinapp/Optik.png"})
+    for (const char* path : {UpdateNumberPath, IncrementDownloadAmountPath, "/kavelinapp/Optik.png"})
         EXPECT_EQ(platform.http.Release(path), 0U);
     platform.clock.advance(1);
     EXPECT_EQ(platform.http.Requests().size(), 3U);
