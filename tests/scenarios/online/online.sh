@@ -41,8 +41,11 @@ banner() { [ -f "$work/data/data/$1.png" ]; }
 
 case "$case_name" in
 first-start)
-    # Regions, advertisers and the selected region's banners; the installation counted once.
+    # Regions, advertisers and the selected region's banners; the installation counted once, by one
+    # increment on the server and without reading the count first.
     start --os-description "Android 14"
+    [ "$(requested /kavelinapp/incrementdownloadamount.php)" = 1 ] || fail "installation not counted by an increment"
+    [ "$(requested /kavelinapp/downloadamount.txt)" = 0 ] || fail "the count was read"
     [ "$(stored UpdateNumber)" = '"1"' ] || fail "update number $(stored UpdateNumber)"
     [ "$(stored IsDownloadVerified)" = 1 ] || fail "installation not counted"
     [ "$(cat "$content/downloadamount.txt")" = "1,0,0" ] || fail "server count $(cat "$content/downloadamount.txt")"
@@ -53,7 +56,7 @@ first-start)
     # The second start with the same update number fetches nothing and counts nothing again.
     start --os-description "Android 14"
     [ "$(requested /kavelinapp/regionen.txt)" = 0 ] || fail "regions fetched again"
-    [ "$(requested /kavelinapp/downloadamount.txt)" = 0 ] || fail "installation counted again"
+    [ "$(requested /kavelinapp/incrementdownloadamount.php)" = 0 ] || fail "installation counted again"
     [ "$(cat "$content/downloadamount.txt")" = "1,0,0" ] || fail "server count changed"
     ;;
 failing-regions)
@@ -81,11 +84,13 @@ region-gone)
     banner "Musterbäckerei Salzburg" || fail "the new region's banners were not fetched"
     ;;
 count-retried)
-    # A failed count download posts nothing; the next start counts the installation.
-    mv "$content/downloadamount.txt" "$work/downloadamount.txt"
+    # A count the server cannot raise (a hand-edited file) leaves the installation uncounted; the next
+    # start counts it.
+    printf "7,zwei,1" > "$content/downloadamount.txt"
     start --os-description "iPhone OS 17"
     [ "$(stored IsDownloadVerified)" = "" ] || fail "counted without a count"
-    [ "$(requested /kavelinapp/updatedownloadamount.php)" = 0 ] || fail "posted without a count"
+    [ "$(requested /kavelinapp/incrementdownloadamount.php)" = 1 ] || fail "no increment asked for"
+    [ "$(cat "$content/downloadamount.txt")" = "7,zwei,1" ] || fail "server count $(cat "$content/downloadamount.txt")"
     printf "7,2,1" > "$content/downloadamount.txt"
     start --os-description "iPhone OS 17"
     [ "$(stored IsDownloadVerified)" = 1 ] || fail "not counted on the second start"
@@ -112,14 +117,16 @@ region-counted)
     start
     [ "$(stored Region)" = '"7"' ] || fail "selected region $(stored Region)"
     [ "$(stored IsRegionUploaded)" = 1 ] || fail "region not counted"
-    [ "$(requested /kavelinapp/updateregionamounts.php)" = 1 ] || fail "region counted more than once"
+    [ "$(requested /kavelinapp/incrementregionamount.php)" = 1 ] || fail "region counted more than once"
+    [ "$(requested /kavelinapp/regionamounts.txt)" = 0 ] || fail "the count list was read"
     [ "$(cat "$content/regionamounts.txt")" = "Kufstein,1" ] || fail "server count $(cat "$content/regionamounts.txt")"
     ;;
 ad-clicked)
     # Two taps, each counted once for its advertiser: the banner's and the row's.
     printf "%s" "Musterbäckerei Gmunden,4" > "$content/adclickedamounts.txt"
     start
-    [ "$(requested /kavelinapp/updateadclickedamounts.php)" = 2 ] || fail "not two counts posted"
+    [ "$(requested /kavelinapp/incrementadclickedamount.php)" = 2 ] || fail "not two counts posted"
+    [ "$(requested /kavelinapp/adclickedamounts.txt)" = 0 ] || fail "the count list was read"
     counts="$(cat "$content/adclickedamounts.txt")"
     total=$(printf "%s" "$counts" | awk -F'[,;]' '{ for (i = 2; i <= NF; i += 2) sum += $i } END { print sum }')
     [ "$total" = 6 ] || fail "server counts $counts"
@@ -127,7 +134,7 @@ ad-clicked)
     ;;
 ad-click-failing)
     start
-    [ "$(requested /kavelinapp/updateadclickedamounts.php)" = 0 ] || fail "posted without a count"
+    [ "$(requested /kavelinapp/incrementadclickedamount.php)" = 1 ] || fail "the click was not sent"
     [ -z "$(cat "$content/adclickedamounts.txt")" ] || fail "server counts changed"
     ;;
 reset-keeps-server-region)
