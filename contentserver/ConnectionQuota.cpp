@@ -2,9 +2,11 @@
 
 #include <utility>
 
-ConnectionQuota::ConnectionQuota(std::size_t maxConnections, std::size_t maxPerAddress)
+ConnectionQuota::ConnectionQuota(std::size_t maxConnections, std::size_t maxPerAddress,
+                                 std::size_t maxClosingRefusals)
     : maxConnections_(maxConnections)
-    , maxPerAddress_(maxPerAddress) {}
+    , maxPerAddress_(maxPerAddress)
+    , maxClosingRefusals_(maxClosingRefusals) {}
 
 ConnectionQuota::Ticket ConnectionQuota::Admit(const std::string& address) {
     const std::lock_guard guard(lock_);
@@ -16,7 +18,15 @@ ConnectionQuota::Ticket ConnectionQuota::Admit(const std::string& address) {
     }
     ++open_;
     ++fromAddress;
-    return {this, address};
+    return {this, address, false};
+}
+
+ConnectionQuota::Ticket ConnectionQuota::AdmitClosingRefusal() {
+    const std::lock_guard guard(lock_);
+    if (closingRefusals_ >= maxClosingRefusals_)
+        return {};
+    ++closingRefusals_;
+    return {this, {}, true};
 }
 
 void ConnectionQuota::Release(const std::string& address) {
@@ -28,21 +38,36 @@ void ConnectionQuota::Release(const std::string& address) {
         openPerAddress_.erase(found);
 }
 
+void ConnectionQuota::ReleaseClosingRefusal() {
+    const std::lock_guard guard(lock_);
+    --closingRefusals_;
+}
+
 ConnectionQuota::Ticket::Ticket(Ticket&& other) noexcept
     : quota_(std::exchange(other.quota_, nullptr))
-    , address_(std::move(other.address_)) {}
+    , address_(std::move(other.address_))
+    , closingRefusal_(other.closingRefusal_) {}
 
 ConnectionQuota::Ticket& ConnectionQuota::Ticket::operator=(Ticket&& other) noexcept {
     if (this != &other) {
-        if (quota_ != nullptr)
-            quota_->Release(address_);
+        Release();
         quota_ = std::exchange(other.quota_, nullptr);
         address_ = std::move(other.address_);
+        closingRefusal_ = other.closingRefusal_;
     }
     return *this;
 }
 
 ConnectionQuota::Ticket::~Ticket() {
-    if (quota_ != nullptr)
+    Release();
+}
+
+void ConnectionQuota::Ticket::Release() {
+    if (quota_ == nullptr)
+        return;
+    if (closingRefusal_)
+        quota_->ReleaseClosingRefusal();
+    else
         quota_->Release(address_);
+    quota_ = nullptr;
 }

@@ -1,19 +1,17 @@
 #include "contentserver/HttpServer.h"
 
+#include "contentserver/BusyRefusal.h"
 #include "contentserver/HttpSession.h"
 
 #include <boost/asio/dispatch.hpp>
 #include <boost/asio/executor_work_guard.hpp>
 #include <chrono>
-#include <string_view>
 
 namespace net = boost::asio;
 using tcp = net::ip::tcp;
 
 namespace {
 
-constexpr std::string_view BusyAnswer =
-    "HTTP/1.1 503 Service Unavailable\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
 // Out of descriptors or memory: accepting again at once would only spin.
 constexpr auto AcceptRetry = std::chrono::milliseconds(100);
 
@@ -30,7 +28,7 @@ std::size_t LoopCount(std::size_t threads) {
 HttpServer::HttpServer(ContentHandler& handler, HttpLimits limits)
     : handler_(handler)
     , limits_(limits)
-    , quota_(limits.maxConnections, limits.maxConnectionsPerAddress)
+    , quota_(limits.maxConnections, limits.maxConnectionsPerAddress, ClosingRefusals)
     , loops_([&] {
         std::vector<std::unique_ptr<net::io_context>> loops;
         for (std::size_t i = 0; i < LoopCount(limits.threads); ++i)
@@ -105,12 +103,8 @@ void HttpServer::OnAccepted(tcp::socket socket) {
     if (error)
         return;
     auto ticket = quota_.Admit(address);
-    if (!ticket) {
-        // A fresh socket's send buffer takes this whole; the client learns why before the close.
-        socket.non_blocking(true, error);
-        socket.write_some(net::buffer(BusyAnswer.data(), BusyAnswer.size()), error);
-        return;
-    }
+    if (!ticket)
+        return RefuseBusy(std::move(socket), quota_.AdmitClosingRefusal());
     socket.set_option(tcp::no_delay(true), error);
     const auto executor = socket.get_executor();
     auto session =

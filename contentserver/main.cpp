@@ -1,6 +1,7 @@
 // kavelin-contentserver: serves a content folder to the app over HTTP, or seeds a demo folder.
 #include "contentserver/ContentHandler.h"
 #include "contentserver/DemoContent.h"
+#include "contentserver/HttpLimits.h"
 #include "contentserver/HttpServer.h"
 #include "contentserver/ServerOptions.h"
 #include "contentserver/StaleTemporaryFiles.h"
@@ -15,8 +16,9 @@
 namespace {
 
 constexpr int UsageError = 2;
-// Descriptors besides the connections: the listening socket, standard streams, the files being read.
-constexpr rlim_t SpareDescriptors = 64;
+// Descriptors besides the connections: the listening socket, standard streams, the files being read,
+// and the refused connections being closed.
+constexpr rlim_t SpareDescriptors = 64 + ClosingRefusals;
 
 int Seed(const ServerOptions& options) {
     try {

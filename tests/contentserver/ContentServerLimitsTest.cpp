@@ -1,4 +1,5 @@
 #include "TextFiles.h"
+#include "contentserver/HttpLimits.h"
 #include "contentserver/RawConnection.h"
 #include "contentserver/ServerProcess.h"
 #include "platform/files/TemporaryFolder.h"
@@ -168,6 +169,40 @@ TEST(ContentServerLimits, RefusesConnectionsOverTheLimitsWithBusy) {
         answer = StatusLine(again.ReadUntilClosed());
     }
     EXPECT_EQ(answer, "HTTP/1.1 200 OK");
+}
+
+// A full server answers every refused client 503 and closes in order, also when the request had
+// arrived before the server took the connection: closing over unread bytes would reset the
+// connection, and a reset that overtakes the answer erases it on the client.
+TEST(ContentServerLimits, EveryRefusedClientReadsBusy) {
+    constexpr int Open = 4;
+    // More than may be closing at once: the others are closed at once, after what came with them.
+    constexpr int Refused = static_cast<int>(ClosingRefusals) + 50;
+    const ServedFolder served(
+        {"--max-connections", std::to_string(Open), "--max-connections-per-address", "1000"});
+    ASSERT_NE(served.port(), 0) << ReadText(served.log());
+    std::vector<std::unique_ptr<RawConnection>> open;
+    for (int i = 0; i < Open; ++i) {
+        open.push_back(std::make_unique<RawConnection>(served.port()));
+        ASSERT_TRUE(open.back()->connected());
+    }
+    // All requests go out before any answer is read.
+    std::vector<std::unique_ptr<RawConnection>> refused;
+    for (int i = 0; i < Refused; ++i) {
+        refused.push_back(std::make_unique<RawConnection>(served.port()));
+        ASSERT_TRUE(refused.back()->connected());
+        refused.back()->Send("POST /kavelinapp/incrementadclickedamount.php HTTP/1.1\r\nHost: a\r\n"
+                             "Content-Type: application/x-www-form-urlencoded\r\nContent-Length: 11\r\n\r\n"
+                             "name=Optik\n");
+    }
+    int busy = 0;
+    int reset = 0;
+    for (const auto& client : refused) {
+        busy += StatusLine(client->ReadUntilClosed()) == "HTTP/1.1 503 Service Unavailable";
+        reset += client->WasReset();
+    }
+    EXPECT_EQ(busy, Refused);
+    EXPECT_EQ(reset, 0);
 }
 
 // Clients that connect and then send nothing, or a header a little at a time, hold no thread: a normal

@@ -51,8 +51,10 @@ std::string RawConnection::ReadUntilClosed() {
     std::string received;
     char chunk[4096];
     pollfd readable{fd_, POLLIN, 0};
+    reset_ = false;
     while (::poll(&readable, 1, WaitBoundMilliseconds) == 1) {
         const auto got = ::recv(fd_, chunk, sizeof chunk, 0);
+        reset_ = got < 0 && errno == ECONNRESET;
         if (got <= 0)
             break;
         received.append(chunk, static_cast<std::size_t>(got));

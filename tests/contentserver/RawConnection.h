@@ -18,6 +18,8 @@ public:
     bool Send(std::string_view bytes);
     // What the server sends until it closes the connection, or until nothing comes for the bound.
     std::string ReadUntilClosed();
+    // Whether the last ReadUntilClosed ended in a reset rather than an orderly close.
+    bool WasReset() const { return reset_; }
     // Whether the server closed the connection (end of stream or reset) before the bound.
     bool ClosedByServer();
     // Sends one byte every tenth of a second, as a slow client does, until the server closes the
@@ -26,4 +28,5 @@ public:
 
 private:
     int fd_ = -1;
+    bool reset_ = false;
 };
