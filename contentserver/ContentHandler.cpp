@@ -136,7 +136,7 @@ ContentResponse ContentHandler::Handle(const ContentRequest& request) {
     if (path.refusal != 0)
         return Refusal(path.refusal);
     // Reading needs no credentials, by GET or POST: the app posts its reads without them after an
-    // offline start. Only the updates change anything.
+    // offline start. Only the updates and increments change anything.
     const auto* update = FindCounterUpdate(path.name);
     const auto* increment = FindCounterIncrement(path.name);
     if (update != nullptr || increment != nullptr) {
