@@ -13,6 +13,7 @@ void AngehoerigeDetailsController::EventController_ShowAngehehoerigeDetails(
     const AngehoerigerKontakt& shown) {
     angehoeriger = shown;
     txtName->SetText(angehoeriger->Name);
+    txtSpeicherFehler->SetText("");
     txtTelefonnummer->SetText(angehoeriger->Telefonnummer);
 }
 

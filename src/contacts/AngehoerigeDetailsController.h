@@ -23,6 +23,8 @@ public:
     const std::optional<AngehoerigerKontakt>& Shown() const { return angehoeriger; }
 
     TextLabel* txtName = nullptr;
+    // Why the last delete did not happen; empty again for the next record shown.
+    TextLabel* txtSpeicherFehler = nullptr;
     TextLabel* txtTelefonnummer = nullptr;
     Node* angehoerigeContent = nullptr;
     TextLabel* txtKeineAngehoerigen = nullptr;

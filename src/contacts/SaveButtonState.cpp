@@ -37,7 +37,7 @@ void Update(Button& btnSpeichern, TextLabel& txtSpeichern, TextLabel& txtHinweis
     txtHinweis.SetText(std::move(hint));
 }
 
-void ShowSaveResult(TextLabel& txtSpeicherFehler, bool saved) {
+void ShowSaveResult(TextLabel& txtSpeicherFehler, bool saved, std::string_view refused) {
     if (saved) {
         txtSpeicherFehler.SetText("");
         return;
@@ -48,10 +48,10 @@ void ShowSaveResult(TextLabel& txtSpeicherFehler, bool saved) {
         txtSpeicherFehler.SetText("");
         return;
     case FlushResult::NoSpace:
-        txtSpeicherFehler.SetText(std::string(NotSavedNoSpace));
+        txtSpeicherFehler.SetText(std::string(refused) + ": " + std::string(NoSpace));
         return;
     case FlushResult::ReadOnly:
-        txtSpeicherFehler.SetText(std::string(NotSavedReadOnly));
+        txtSpeicherFehler.SetText(std::string(refused) + ": " + std::string(ReadOnly));
         return;
     }
 }

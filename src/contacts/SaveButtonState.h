@@ -18,8 +18,11 @@ inline constexpr Color SpeichernDimmed{50, 50, 50, 50};
 
 inline constexpr std::string_view NameTaken = "Name bereits vergeben";
 inline constexpr std::string_view NoSeparators = "Bitte ohne , und ;";
-inline constexpr std::string_view NotSavedNoSpace = "Nicht gespeichert: kein Speicherplatz frei";
-inline constexpr std::string_view NotSavedReadOnly = "Nicht gespeichert: Speicher schreibgeschützt";
+// What did not happen, then why: "Nicht gespeichert: kein Speicherplatz frei".
+inline constexpr std::string_view NotSaved = "Nicht gespeichert";
+inline constexpr std::string_view NotDeleted = "Nicht gelöscht";
+inline constexpr std::string_view NoSpace = "kein Speicherplatz frei";
+inline constexpr std::string_view ReadOnly = "Speicher schreibgeschützt";
 
 // Why the store would refuse `name` with the other fields, or "" when it takes them. `ownName` is the
 // name of the record being edited, which may be kept.
@@ -35,8 +38,9 @@ void Set(Button& btnSpeichern, TextLabel& txtSpeichern, bool enabled);
 void Update(Button& btnSpeichern, TextLabel& txtSpeichern, TextLabel& txtHinweis, bool isFilled,
             std::string hint);
 
-// The line under the save button after a save: why the store could not keep it, or "" when it did.
-void ShowSaveResult(TextLabel& txtSpeicherFehler, bool saved);
+// The line under the button after a save (or a delete, with `refused` NotDeleted): why the store could
+// not keep the change, or "" when it did.
+void ShowSaveResult(TextLabel& txtSpeicherFehler, bool saved, std::string_view refused = NotSaved);
 
 // Calls `onChange` on every change of any of the inputs: how the screen keeps a save button current.
 void FollowInputs(std::initializer_list<TextInput*> inputs, const std::function<void()>& onChange);

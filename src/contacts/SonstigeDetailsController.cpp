@@ -27,6 +27,7 @@ void SonstigeDetailsController::activate() {
 void SonstigeDetailsController::EventController_ShowSonstigeDetails(const SonstigerKontakt& shown) {
     sonstiger = shown;
     txtName->SetText(sonstiger->Name);
+    txtSpeicherFehler->SetText("");
     const bool hasTelefonnummer = !sonstiger->Telefonnummer.empty();
     SetUsable(*btnAnrufen, hasTelefonnummer, AnrufenUsable, AnrufenNotUsable);
     SetUsable(*btnWeb, !hasTelefonnummer || !sonstiger->Webseite.empty(), WebUsable, WebNotUsable);

@@ -32,6 +32,8 @@ public:
     const std::optional<SonstigerKontakt>& Shown() const { return sonstiger; }
 
     TextLabel* txtName = nullptr;
+    // Why the last delete did not happen; empty again for the next record shown.
+    TextLabel* txtSpeicherFehler = nullptr;
     TextLabel* txtTelefonnummerOderWebseite = nullptr;
     Image* imgIcon = nullptr;
     Button* btnAnrufen = nullptr;

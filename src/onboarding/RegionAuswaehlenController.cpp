@@ -1,5 +1,6 @@
 #include "onboarding/RegionAuswaehlenController.h"
 
+#include "contacts/SaveButtonState.h"
 #include "events/EventController.h"
 #include "server/CountListUpload.h"
 #include "server/ServerProtocol.h"
@@ -42,6 +43,7 @@ void RegionAuswaehlenController::FillIfEmpty() {
 }
 
 void RegionAuswaehlenController::SetRegion() {
+    txtSpeicherFehler->SetText("");
     const auto region = StorageController::LoadRegion();
     if (!region)
         return;
@@ -65,17 +67,21 @@ void RegionAuswaehlenController::RegionOnValueChanged(int value) {
             regionId = region.Id;
 }
 
-void RegionAuswaehlenController::BtnSpeichernClicked() {
+bool RegionAuswaehlenController::BtnSpeichernClicked() {
     if (!regionId)
-        return;
+        return true;
     if (const auto stored = StorageController::LoadRegion(); stored && stored->Id == *regionId)
-        return;
-    StorageController::SetRegion(*regionId);
+        return true;
+    const bool saved = StorageController::SetRegion(*regionId);
+    SaveButtonState::ShowSaveResult(*txtSpeicherFehler, saved);
+    if (!saved)
+        return false;
     const bool isCounted = platform_.store.GetInt(StoredKeys::IsRegionUploaded, 0) != 0;
     if (!isCounted && platform_.reachability.Current() != Reachability::NotReachable)
         if (const auto region = StorageController::LoadRegion())
             UpdateRegionAmount(*region);
     EventController::FireRegionUpdated();
+    return true;
 }
 
 void RegionAuswaehlenController::UpdateRegionAmount(const Region& region) {

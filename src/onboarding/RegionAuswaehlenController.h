@@ -29,7 +29,8 @@ public:
     // Brings the stored region into view when the panel is opened.
     void SetRegion();
     void RegionOnValueChanged(int value);
-    void BtnSpeichernClicked();
+    // False when the store could not keep the choice: the panel stays, saying why.
+    bool BtnSpeichernClicked();
     // Runs on after the call returns and ends with the controller.
     void UpdateRegionAmount(const Region& region);
 
@@ -37,6 +38,8 @@ public:
     std::optional<std::string> regionId;
     std::vector<Region> lstRegionen;
     DropDown* dropDownRegionen = nullptr;
+    // Why the last save did not happen; empty again when the panel is opened.
+    TextLabel* txtSpeicherFehler = nullptr;
     std::optional<Region> selectedRegion;
 
 private:

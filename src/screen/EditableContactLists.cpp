@@ -185,16 +185,22 @@ typename List::Adder& BuildEditableContactList(ScreenContext& context, const Mai
     }
     shower->*List::ShowerContent = lists.*List::Content;
     shower->*List::ShowerEmptyLabel = lists.*List::EmptyLabel;
-    OnClick(details.Add<Button>("btnLoeschen"),
-            [nav, shower, adder, rueckgaengig = &rueckgaengig, content = lists.*List::Content] {
-                const auto position = shower->Loeschen();
-                nav->Go(List::DetailsScreen, ScreenNumber::Main);
-                if (!position)
-                    return;
-                rueckgaengig->Anbieten([adder, content, record = *shower->Shown(), at = *position] {
-                    Wiederherstellen<List>(*adder, *content, record, at);
-                });
-            });
+    shower->txtSpeicherFehler = details.Add<TextLabel>("txtSpeicherFehler");
+    OnClick(details.Add<Button>("btnLoeschen"), [nav, shower, adder, rueckgaengig = &rueckgaengig,
+                                                 content = lists.*List::Content] {
+        const auto position = shower->Loeschen();
+        // A delete the disk did not take leaves the details open, saying why.
+        if (!position && StorageController::LastFlushResult() != FlushResult::Committed) {
+            SaveButtonState::ShowSaveResult(*shower->txtSpeicherFehler, false, SaveButtonState::NotDeleted);
+            return;
+        }
+        nav->Go(List::DetailsScreen, ScreenNumber::Main);
+        if (!position)
+            return;
+        rueckgaengig->Anbieten([adder, content, record = *shower->Shown(), at = *position] {
+            Wiederherstellen<List>(*adder, *content, record, at);
+        });
+    });
     OnClick(details.Add<Button>("btnSchliessen"),
             [nav] { nav->Go(List::DetailsScreen, ScreenNumber::Main); });
 

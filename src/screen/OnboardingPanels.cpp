@@ -46,9 +46,10 @@ RegionAuswaehlenController& BuildRegionAuswaehlen(ScreenContext& context) {
     controller->dropDownRegionen = chooser.Add<DropDown>(*content, "dropDownRegionen");
     controller->dropDownRegionen->OnValueChanged().Add(
         [controller](int value) { controller->RegionOnValueChanged(value); });
+    controller->txtSpeicherFehler = chooser.Add<TextLabel>(*content, "txtSpeicherFehler");
     OnClick(chooser.Add<Button>(*content, "btnSpeichern"), [nav, controller] {
-        controller->BtnSpeichernClicked();
-        nav->Go(ScreenNumber::RegionAuswaehlen, ScreenNumber::Main);
+        if (controller->BtnSpeichernClicked())
+            nav->Go(ScreenNumber::RegionAuswaehlen, ScreenNumber::Main);
     });
     return *controller;
 }

@@ -94,7 +94,8 @@ public:
     // The regions of a region list text, as LoadRegionen reads them once it is stored.
     static std::vector<Region> RegionenFromText(std::string_view text);
     static std::optional<Region> LoadRegion();
-    static void SetRegion(std::string_view regionId);
+    // False when the store could not keep the choice (LastFlushResult says why).
+    static bool SetRegion(std::string_view regionId);
     static void CreateInserenten(std::string_view value);
     static std::vector<Inserent> LoadInserenten();
     // The app's maker as the advertiser of that region, as the built-in list holds it.

@@ -87,9 +87,9 @@ std::optional<Region> StorageController::LoadRegion() {
     return std::nullopt;
 }
 
-void StorageController::SetRegion(std::string_view regionId) {
+bool StorageController::SetRegion(std::string_view regionId) {
     Store().SetString(StoredKeys::Region, regionId);
-    StoreCommit::Flush(Store());
+    return StoreCommit::Flush(Store());
 }
 
 void StorageController::CreateInserenten(std::string_view value) {

@@ -90,6 +90,14 @@ PageFrame {
             }
         }
         Item { Layout.fillHeight: true }
+        // Why the last delete did not reach the store; empty otherwise.
+        ModelLabel {
+            widgetId: page.panel + "/txtSpeicherFehler"
+            color: Theme.red
+            visible: text !== ""
+            Accessible.role: Accessible.AlertMessage
+            Layout.fillWidth: true
+        }
         ModelButton {
             widgetId: page.panel + "/btnLoeschen"
             text: "Löschen"

@@ -3,6 +3,7 @@
 #include "ContactScreenFixture.h"
 #include "platform/sqlite/FaultyDisk.h"
 #include "records/Kontakt.h"
+#include "storage/BuiltInRegionen.h"
 
 #include <functional>
 #include <string>
@@ -98,18 +99,55 @@ TEST_F(SaveFailureTest, AFailedSaveKeepsTheFormSaysWhyAndTheNextSaveGoesThrough)
     }
 }
 
-TEST_F(SaveFailureTest, AnEntryTheStoreCouldNotDeleteStaysInTheList) {
-    disk.Set(FaultyDisk::Fault::Full);
+// A delete or a region choice the disk does not take says so where it was asked for: the details or
+// the region selection stay in front with the reason, and nothing changed.
+TEST_F(SaveFailureTest, AFailedDeleteOrRegionChoiceStaysAndSaysWhy) {
+    StorageController::CreateRegionen(BuiltInRegionen);
+    StorageController::SetRegion("5");
+    Start();
+    const std::vector<std::pair<FaultyDisk::Fault, std::string>> faults = {
+        {FaultyDisk::Fault::Full, "kein Speicherplatz frei"},
+        {FaultyDisk::Fault::ReadOnly, "Speicher schreibgeschützt"},
+    };
+    const struct {
+        std::string list;
+        std::string name;
+        std::string details;
+    } entries[] = {{AngehoerigeList, "Papa", "AngehoerigerDetails"},
+                   {SonstigeList, "Taxi", "SonstigeDetails"}};
+    for (const auto& [fault, reason] : faults) {
+        SCOPED_TRACE(reason);
+        const auto storedBefore = store.Entries();
+        disk.Set(fault);
+        for (const auto& [list, name, details] : entries) {
+            OpenEntry(list, name);
+            Tap(details + "/btnLoeschen");
+            EXPECT_EQ(Text(details + "/txtSpeicherFehler"), "Nicht gelöscht: " + reason);
+            EXPECT_EQ(ShownPanels(), std::vector<std::string>{details});
+            EXPECT_FALSE(IsActive("Main/btnRueckgaengig"));
+            Tap(details + "/btnSchliessen");
+            EXPECT_EQ(Labels(list), std::vector<std::string>{name});
+        }
+        Tap("Main/btnMenu");
+        Tap("Main/btnRegionAuswaehlen");
+        Choose("RegionAuswaehlen/dropDownRegionen", 3);
+        Tap("RegionAuswaehlen/btnSpeichern");
+        EXPECT_EQ(Text("RegionAuswaehlen/txtSpeicherFehler"), "Nicht gespeichert: " + reason);
+        EXPECT_EQ(ShownPanels(), std::vector<std::string>{"RegionAuswaehlen"});
+        EXPECT_EQ(store.Entries(), storedBefore);
+        PressBack();
+        disk.Set(FaultyDisk::Fault::None);
+    }
+    // The reason goes with the next record shown, and the delete then goes through.
     OpenEntry(AngehoerigeList, "Papa");
+    EXPECT_EQ(Text("AngehoerigerDetails/txtSpeicherFehler"), "");
     Tap("AngehoerigerDetails/btnLoeschen");
-    EXPECT_EQ(Labels(AngehoerigeList), std::vector<std::string>{"Papa"});
-    EXPECT_EQ(store.GetString("A_Keys"), "Papa");
-
-    disk.Set(FaultyDisk::Fault::None);
-    OpenEntry(AngehoerigeList, "Papa");
-    Tap("AngehoerigerDetails/btnLoeschen");
+    EXPECT_EQ(ShownPanels(), std::vector<std::string>{"Main"});
     EXPECT_TRUE(Labels(AngehoerigeList).empty());
     EXPECT_TRUE(IsActive("Main/txtKeineAngehoerigen"));
+    Tap("Main/btnMenu");
+    Tap("Main/btnRegionAuswaehlen");
+    EXPECT_EQ(Text("RegionAuswaehlen/txtSpeicherFehler"), "");
 }
 
 } // namespace
