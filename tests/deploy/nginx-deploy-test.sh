@@ -152,10 +152,10 @@ grep -q '"UpdateNumber": "1"' "$dump" || fail "update number not stored: $(grep 
 grep -qF '"files": ["Beispiel-Optik Gmunden.png", "Kavelin.png", "Musterbäckerei Gmunden.png", "Tischlerei Muster Gmunden.png"]' \
     "$dump" || fail "banners not stored: $(grep -F '"files"' "$dump")"
 if grep -q '^ *\["error",' "$dump"; then fail "the app logged errors: $(grep '^ *\["error",' "$dump")"; fi
-# The desktop's system is none the count knows: the counts go back unchanged, but they do go back.
-for path in regionen.txt inserenten.txt Kavelin.png updatedownloadamount.php; do
+# The desktop's system is none the count knows: its installation raises no counter, but it is sent.
+for path in regionen.txt inserenten.txt Kavelin.png incrementdownloadamount.php; do
     grep -q "POST /kavelinapp/$path 200" "$work/server.log" || fail "the app's POST of $path did not arrive"
 done
-grep -q '"GET /kavelinapp/downloadamount.txt HTTP/[0-9.]*" 200' "$work/nginx/access.log" ||
-    fail "the app's GET was not answered by nginx"
+grep -q '"POST /kavelinapp/regionen.txt HTTP/[0-9.]*" 200' "$work/nginx/access.log" ||
+    fail "the app's requests did not pass through nginx"
 echo "nginx deployment: passed on port $port as $(id -un)"

@@ -14,6 +14,8 @@ std::string_view ReasonPhrase(int status) {
         return "Not Found";
     case 405:
         return "Method Not Allowed";
+    case 409:
+        return "Conflict";
     case 413:
         return "Payload Too Large";
     default:
