@@ -56,6 +56,8 @@ std::optional<AppOptions> ParseAppOptions(int argc, const char* const* argv) {
             options.exportBackup = std::string(arguments[++i]);
         else if (arguments[i] == "--import-backup" && hasValue)
             options.importBackup = std::string(arguments[++i]);
+        else if (arguments[i] == "--call" && hasValue)
+            options.call = std::string(arguments[++i]);
         else if (arguments[i] == "--measure-startup")
             options.measureStartup = true;
         else

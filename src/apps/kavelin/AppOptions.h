@@ -27,17 +27,21 @@ struct AppOptions {
     // Without a window: the one backup job on the data folder.
     std::optional<std::string> exportBackup;
     std::optional<std::string> importBackup;
+    // `--call NUMBER`: the number goes to the dialler at once and the window shows its service's details.
+    std::optional<std::string> call;
 };
 
 inline constexpr std::string_view AppUsage =
     "usage: kavelin [--data-dir DIR] [--server-url URL] [--script FILE] [--window-size WxH]\n"
-    "               [--measure-startup]\n"
+    "               [--measure-startup] [--call NUMBER]\n"
     "       kavelin --data-dir DIR --export-card FILE.pdf [--lang de|en]\n"
     "       kavelin [--data-dir DIR] --export-backup FILE | --import-backup FILE\n"
     "  --data-dir DIR     keep the store and the files in DIR (default: the application data folder)\n"
     "  --server-url URL   the content server's base URL\n"
     "  --script FILE      drive the app from a scenario script; exit code 1 when it fails\n"
     "  --window-size WxH  open the window W pixels wide and H high (default 450x800), e.g. 360x800\n"
+    "  --call NUMBER      call an emergency number of the Notrufe list (112, 122, 133, 144) at once and\n"
+    "                     show its details with the position; a kavelin already running on DIR does it\n"
     "  --measure-startup  print the time and memory at the first frame and the idle processor time\n"
     "  --export-card FILE write the emergency card of DIR's data sheet as a PDF and exit\n"
     "  --lang de|en       the card's language (default de)\n"

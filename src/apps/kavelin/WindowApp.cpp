@@ -1,6 +1,7 @@
 #include "WindowApp.h"
 
 #include "AppControls.h"
+#include "NotrufCall.h"
 #include "QtScenarioHost.h"
 #include "StartupProbe.h"
 #include "automation/ScenarioFile.h"
@@ -102,6 +103,8 @@ WindowApp::~WindowApp() {
 
 bool WindowApp::Start() {
     screen_->Start();
+    // The dialler before the window: the caller's line is open while the QML loads.
+    Perform({options_.call});
     frames_.RunFrame();
     engine_ = std::make_unique<QQmlApplicationEngine>();
     bridge_->ServeTo(*engine_);
@@ -132,6 +135,18 @@ void WindowApp::AfterFirstFrame() {
     // The call path's pages are made by the window now (with the layouts they use); their position
     // card needs the positioning plugin, so the first tap on an emergency number waits for neither.
     position_.Prepare();
+}
+
+void WindowApp::Perform(const StartRequest& request) {
+    if (window_) {
+        window_->show();
+        window_->raise();
+        window_->requestActivate();
+    }
+    if (const auto notruf = request.call ? NotrufOfNumber(*request.call) : std::nullopt) {
+        CallNotruf(*screen_, platform_.urlOpener, *notruf);
+        frames_.RequestFrame();
+    }
 }
 
 int WindowApp::Exec() {

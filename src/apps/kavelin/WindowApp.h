@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AppOptions.h"
+#include "StartRequest.h"
 #include "automation/PlatformRecorders.h"
 #include "platform/Platform.h"
 #include "platform/TimerService.h"
@@ -49,6 +50,9 @@ public:
     bool Start();
     // Runs the script, or the event loop until the user quits; the exit code. The store is flushed.
     int Exec();
+    // The request of a later start on the same data folder: the window comes to the front, and a call
+    // is placed as `--call` places it. Start performs the app's own `--call`.
+    void Perform(const StartRequest& request);
 
     KeyValueStore& Store() { return store_; }
     // The window once started; none before, or when it could not be made.

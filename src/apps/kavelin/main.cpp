@@ -3,7 +3,9 @@
 #include "AppOptions.h"
 #include "BackupJob.h"
 #include "CardExport.h"
+#include "NotrufCall.h"
 #include "WindowApp.h"
+#include "platform/qt/QtSingleInstance.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -26,6 +28,10 @@ int main(int argc, char** argv) {
     const auto options = ParseAppOptions(argc, argv);
     if (!options) {
         std::cerr << AppUsage;
+        return 2;
+    }
+    if (options->call && !NotrufOfNumber(*options->call)) {
+        std::cerr << NotCallableReason(*options->call) << "\n";
         return 2;
     }
     if (options->exportCard) {
@@ -55,7 +61,21 @@ int main(int argc, char** argv) {
     QGuiApplication application(argc, argv);
     QGuiApplication::setApplicationName("kavelin");
     QGuiApplication::setOrganizationName("Kavelin");
-    WindowApp app(*options, DataFolder(*options));
+    // One process per data folder: a later start hands its request to the one holding it and ends.
+    const auto dataFolder = DataFolder(*options);
+    QtSingleInstance instance(dataFolder);
+    switch (instance.Claim(EncodeStartRequest({options->call}))) {
+    case QtSingleInstance::Outcome::HandedOver:
+        std::cerr << "kavelin: already running on " << dataFolder.string() << ": handed the request over\n";
+        return 0;
+    case QtSingleInstance::Outcome::Failed:
+        std::cerr << "kavelin: " << instance.Error() << "\n";
+        return 1;
+    case QtSingleInstance::Outcome::First:
+        break;
+    }
+    WindowApp app(*options, dataFolder);
+    instance.SetOnRequest([&app](const std::string& line) { app.Perform(DecodeStartRequest(line)); });
     if (!app.Start())
         return 1;
     return app.Exec();
