@@ -36,6 +36,14 @@ packages=(
     libqt6svg6
     qt6-positioning-dev
     libqt6positioning6-plugins
+    # The real-display test: an X server, real clicks, the desktop's URL handlers, and the
+    # accessibility bus on which it finds the controls.
+    xvfb
+    xdotool
+    xdg-utils
+    dbus-daemon
+    at-spi2-core
+    python3-pyatspi
 )
 
 # One query for the whole list; a package it does not know is missing as well.
