@@ -72,6 +72,8 @@ int main(int argc, char** argv) {
         std::cerr << "kavelin: " << instance.Error() << "\n";
         return 1;
     case QtSingleInstance::Outcome::First:
+        if (!instance.Error().empty())
+            std::cerr << "kavelin: " << instance.Error() << "; later starts cannot hand over\n";
         break;
     }
     WindowApp app(*options, dataFolder);

@@ -47,8 +47,12 @@ QString QtSingleInstance::SocketNameOf(const std::filesystem::path& folder) {
 QtSingleInstance::Outcome QtSingleInstance::Claim(const std::string& request) {
     std::error_code ignored;
     std::filesystem::create_directories(folder_, ignored);
-    if (lock_.tryLock(0))
-        return Listen() ? Outcome::First : Outcome::Failed;
+    // Without its socket the holder still starts: the lock alone keeps a second process off the store,
+    // and an emergency app that does not open is worse than a later start that cannot hand over.
+    if (lock_.tryLock(0)) {
+        Listen();
+        return Outcome::First;
+    }
     if (lock_.error() != QLockFile::LockFailedError) {
         error_ = "cannot lock " + (folder_ / "kavelin.lock").string();
         return Outcome::Failed;
@@ -56,7 +60,7 @@ QtSingleInstance::Outcome QtSingleInstance::Claim(const std::string& request) {
     return HandOver(request);
 }
 
-bool QtSingleInstance::Listen() {
+void QtSingleInstance::Listen() {
     const auto name = SocketNameOf(folder_);
     // Whoever holds the lock owns the name: a socket left by a process that died goes.
     QLocalServer::removeServer(name);
@@ -64,7 +68,8 @@ bool QtSingleInstance::Listen() {
     server_->setSocketOptions(QLocalServer::UserAccessOption);
     if (!server_->listen(name)) {
         error_ = "cannot listen on " + name.toStdString() + ": " + server_->errorString().toStdString();
-        return false;
+        server_.reset();
+        return;
     }
     QObject::connect(server_.get(), &QLocalServer::newConnection, server_.get(), [this] {
         while (auto* connection = server_->nextPendingConnection()) {
@@ -73,7 +78,6 @@ bool QtSingleInstance::Listen() {
                              [this, connection] { Serve(*connection); });
         }
     });
-    return true;
 }
 
 void QtSingleInstance::Serve(QLocalSocket& connection) {

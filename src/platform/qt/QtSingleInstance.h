@@ -15,7 +15,8 @@
 class QtSingleInstance {
 public:
     enum class Outcome {
-        // This process holds the folder: it listens for the requests of later starts.
+        // This process holds the folder and listens for the requests of later starts; when it cannot
+        // listen, Error() says why and it goes on without.
         First,
         // The process holding the folder took the request.
         HandedOver,
@@ -41,7 +42,7 @@ public:
     static QString SocketNameOf(const std::filesystem::path& folder);
 
 private:
-    bool Listen();
+    void Listen();
     Outcome HandOver(const std::string& request);
     void Serve(class QLocalSocket& connection);
 

@@ -44,4 +44,12 @@ test -e data/kavelin.lock || fail "the killed process left no lock to test with"
 "$app" --data-dir data --script "$here/../../scenarios/start.scenario" > after.json 2> after.err ||
     fail "the start after a killed one exited $?: $(cat after.err)"
 grep -q '"urls"' after.json || fail "the start after a killed one did not run: $(cat after.err)"
+# Where no socket can be made (a runtime folder too deep for a socket's address), the window still
+# starts on the lock alone and says so.
+deep="$PWD/$(printf 'runtime%.0s' $(seq 20))"
+mkdir -m 700 "$deep"
+XDG_RUNTIME_DIR="$deep" "$app" --data-dir lonely --script "$here/../../scenarios/start.scenario" > lonely.json 2> lonely.err ||
+    fail "the start without a socket exited $?: $(cat lonely.err)"
+grep -q 'later starts cannot hand over' lonely.err || fail "the start without a socket says: $(cat lonely.err)"
+grep -q '"urls"' lonely.json || fail "the start without a socket did not run"
 echo "single instance: ok"
