@@ -22,7 +22,7 @@ const QByteArray Taken = "ok\n";
 
 QtSingleInstance::QtSingleInstance(std::filesystem::path folder)
     : folder_(std::move(folder))
-    , lock_(QString::fromStdString((folder_ / "kavelin.lock").string())) {
+    , lock_(QString::fromStdString(LockFileOf(folder_).string())) {
     // The holder runs for days: its lock is stale only when its process is gone, never by age.
     lock_.setStaleLockTime(0);
 }
@@ -54,7 +54,7 @@ QtSingleInstance::Outcome QtSingleInstance::Claim(const std::string& request) {
         return Outcome::First;
     }
     if (lock_.error() != QLockFile::LockFailedError) {
-        error_ = "cannot lock " + (folder_ / "kavelin.lock").string();
+        error_ = "cannot lock " + LockFileOf(folder_).string();
         return Outcome::Failed;
     }
     return HandOver(request);

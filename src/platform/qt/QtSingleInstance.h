@@ -40,6 +40,10 @@ public:
 
     // The socket's name: a path in the user's runtime folder, the same for every spelling of the folder.
     static QString SocketNameOf(const std::filesystem::path& folder);
+    // The lock file in the folder; whoever changes the store from outside the window takes it too.
+    static std::filesystem::path LockFileOf(const std::filesystem::path& folder) {
+        return folder / "kavelin.lock";
+    }
 
 private:
     void Listen();

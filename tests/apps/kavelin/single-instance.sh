@@ -29,6 +29,12 @@ wait_for ready.json
 grep -q 'handed the request over' front.err || fail "the plain later start says: $(cat front.err)"
 "$app" --data-dir "$PWD/./data/" --call 144 2> call.err || fail "the later call exited $?: $(cat call.err)"
 grep -q 'handed the request over' call.err || fail "the later call says: $(cat call.err)"
+# A backup may be written while the window runs; an import, which replaces the store, is refused.
+"$app" --data-dir data --export-backup backup.txt 2> export.err || fail "the export exited $?: $(cat export.err)"
+if "$app" --data-dir data --import-backup backup.txt 2> import.err; then
+    fail "an import replaced the store under the running window"
+fi
+grep -q 'Kavelin läuft mit diesem Datenordner' import.err || fail "the refused import says: $(cat import.err)"
 touch data/data/go
 wait "$first" || fail "the first process failed: $(cat first.err)"
 grep -qxF '  "urls": ["tel://144"],' first.json || fail "the first process opened $(grep '"urls"' first.json)"
