@@ -1,5 +1,7 @@
 #include "storage/BackupFile.h"
 
+#include "platform/files/AtomicFile.h"
+#include "platform/files/PrivateFile.h"
 #include "storage/Backup.h"
 #include "storage/StorageController.h"
 
@@ -10,25 +12,10 @@
 namespace BackupFile {
 
 std::optional<std::string> Export(const std::filesystem::path& path) {
-    const auto text = StorageController::ExportBackup();
-    auto partial = path;
-    partial += ".part";
-    {
-        std::ofstream file(partial, std::ios::binary | std::ios::trunc);
-        file << text;
-        file.close();
-        if (!file) {
-            std::error_code ignored;
-            std::filesystem::remove(partial, ignored);
-            return "Die Sicherung konnte nicht geschrieben werden.";
-        }
-    }
-    std::error_code error;
-    std::filesystem::rename(partial, path, error);
-    if (error) {
-        std::filesystem::remove(partial, error);
+    // It holds medical data: readable by the user alone.
+    if (!ReplaceFileAtomically(path, StorageController::ExportBackup(),
+                               "." + path.filename().string() + ".part-", OwnerOnly))
         return "Die Sicherung konnte nicht geschrieben werden.";
-    }
     return std::nullopt;
 }
 

@@ -9,7 +9,7 @@
 namespace BackupFile {
 
 // Writes the backup beside `path` first and then moves it there, so a failed write leaves an older
-// backup under that name whole.
+// backup under that name whole; the file is readable by its owner alone.
 std::optional<std::string> Export(const std::filesystem::path& path);
 // Reads and checks the file as Import would, and changes nothing.
 std::optional<std::string> Check(const std::filesystem::path& path);

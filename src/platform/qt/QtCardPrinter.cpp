@@ -137,7 +137,15 @@ bool QtCardPrinter::Print(const CardDocument& card, const std::string& path, std
     // Written beside the target and renamed over it, so that a failed print leaves no half file.
     const auto partial = target + ".part";
     {
-        QPdfWriter writer(partial);
+        // The card holds medical data: readable by the user alone, also when a crash left a partial file.
+        QFile::remove(partial);
+        QFile file(partial);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate,
+                       QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
+            error = "cannot write " + path;
+            return false;
+        }
+        QPdfWriter writer(&file);
         writer.setPageSize(QPageSize(QPageSize::A4));
         writer.setPageMargins(QMarginsF(0, 0, 0, 0));
         writer.setResolution(Dpi);

@@ -1,5 +1,7 @@
 #include "platform/sqlite/SqliteKeyValueStore.h"
 
+#include "platform/files/PrivateFile.h"
+
 #include <cerrno>
 #include <filesystem>
 #include <sqlite3.h>
@@ -84,6 +86,10 @@ SqliteKeyValueStore::OpenResult SqliteKeyValueStore::Open(Access access) {
     std::error_code missing;
     const auto size = std::filesystem::file_size(path_, missing);
     const bool isNew = access == Access::ReadWrite && (missing || size == 0);
+    // The store holds medical data: a new one is readable by the user alone, and SQLite gives its
+    // journal and shared memory files the database file's permissions.
+    if (access == Access::ReadWrite && missing)
+        CreatePrivateFile(path_);
     const int flags =
         SQLITE_OPEN_URI |
         (access == Access::ReadWrite ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE : SQLITE_OPEN_READONLY);

@@ -35,4 +35,13 @@ for runner in "$sim" "$app"; do
     done
 done
 grep -q 'Version „9“' <("$sim" --data-dir filled --import-backup newer.txt 2>&1) || fail "the version is not named"
+# The store, the backups and the card hold medical data: readable by the user alone, whatever the umask.
+umask 022
+"$sim" --data-dir private --terms-accepted --offline --script "$scenario" >/dev/null
+"$app" --data-dir private --export-backup private-backup.txt
+"$app" --data-dir private --export-card private-card.pdf >/dev/null
+for file in private/kavelin.sqlite private-backup.txt private-card.pdf; do
+    mode=$(stat -c %a "$file")
+    test "$mode" = 600 || fail "$file is readable by others (mode $mode)"
+done
 echo "backup options: ok"
