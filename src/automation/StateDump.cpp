@@ -53,9 +53,14 @@ void AddKindProperties(const Node& widget, Json::Object& object) {
         object.emplace_back("color", ColorJson(label.TextColor()));
         break;
     }
-    case Node::Kind::TextInput:
-        object.emplace_back("text", static_cast<const TextInput&>(widget).Text());
+    case Node::Kind::TextInput: {
+        const auto& input = static_cast<const TextInput&>(widget);
+        object.emplace_back("text", input.Text());
+        // Only the inputs that show one have a placeholder.
+        if (!input.Placeholder().empty())
+            object.emplace_back("placeholder", input.Placeholder());
         break;
+    }
     case Node::Kind::DropDown: {
         const auto& dropDown = static_cast<const DropDown&>(widget);
         object.emplace_back("options", Strings(dropDown.Options()));

@@ -1,12 +1,13 @@
 #include "contacts/LoeschenRueckgaengigController.h"
 
 void LoeschenRueckgaengigController::activate() {
-    btnRueckgaengig->SetActive(false);
+    HideButtons();
 }
 
-void LoeschenRueckgaengigController::Anbieten(std::function<void()> wiederherstellen) {
+void LoeschenRueckgaengigController::Anbieten(Button& button, std::function<void()> wiederherstellen) {
     wiederherstellen_ = std::move(wiederherstellen);
-    btnRueckgaengig->SetActive(true);
+    HideButtons();
+    button.SetActive(true);
     timers_.cancelScheduled(this, "Ausblenden");
     timers_.schedule(this, "Ausblenden", OfferSeconds, [this] { Ausblenden(); });
 }
@@ -22,5 +23,10 @@ void LoeschenRueckgaengigController::RueckgaengigClicked() {
 void LoeschenRueckgaengigController::Ausblenden() {
     timers_.cancelScheduled(this, "Ausblenden");
     wiederherstellen_ = nullptr;
-    btnRueckgaengig->SetActive(false);
+    HideButtons();
+}
+
+void LoeschenRueckgaengigController::HideButtons() {
+    for (auto* button : buttons)
+        button->SetActive(false);
 }

@@ -34,11 +34,20 @@ template <typename Family> bool EntryBearbeitenController<Family>::SpeichernClic
     return true;
 }
 
-template <typename Family> void EntryBearbeitenController<Family>::DeleteClicked() {
+template <typename Family> std::optional<std::size_t> EntryBearbeitenController<Family>::DeleteClicked() {
     if (!entryToEdit)
-        return;
-    Family::Delete(*entryToEdit);
+        return std::nullopt;
+    const auto entries = Family::Load();
+    std::size_t position = 0;
+    if (entries)
+        while (position < entries->size() && (*entries)[position].Bezeichnung != entryToEdit->Bezeichnung)
+            ++position;
+    const bool deleted = Family::Delete(*entryToEdit);
+    SaveButtonState::ShowSaveResult(*txtSpeicherFehler, deleted);
+    if (!deleted)
+        return std::nullopt;
     Family::FireUpdated();
+    return position;
 }
 
 template class EntryBearbeitenController<KrankheitFamily>;

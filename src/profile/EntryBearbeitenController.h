@@ -21,7 +21,11 @@ public:
     void UpdateSpeichernState();
     // True when the change was stored; a refused one keeps what was typed.
     bool SpeichernClicked();
-    void DeleteClicked();
+    // The place the deleted entry had in its list, for its undo; none when nothing was deleted, and when
+    // the store could not delete it the panel says why.
+    std::optional<std::size_t> DeleteClicked();
+    // The stored entry as it was loaded, also once deleted; none until the first match.
+    const std::optional<Record>& Edited() const { return entryToEdit; }
 
     std::array<TextInput*, Family::Fields.size()> inputs{};
     Button* btnSpeichern = nullptr;

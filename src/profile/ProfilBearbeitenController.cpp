@@ -1,9 +1,11 @@
 #include "profile/ProfilBearbeitenController.h"
 
+#include "contacts/SaveButtonState.h"
 #include "events/EventController.h"
+#include "storage/ProfilChoices.h"
+#include "storage/ProfilFields.h"
 #include "storage/StorageController.h"
 
-#include <algorithm>
 #include <array>
 
 namespace {
@@ -44,25 +46,18 @@ void ProfilBearbeitenController::attach() {
     EventController::MedikamenteUpdated.Subscribe({this, &C::EventController_MedikamenteUpdated});
 }
 
-int ProfilBearbeitenController::OptionIndex(const std::vector<std::string>& options,
-                                            const std::string& text) {
-    if (options.empty())
-        return 0;
-    const auto tested = options.end() - 1;
-    return static_cast<int>(std::find(options.begin(), tested, text) - options.begin());
-}
-
 void ProfilBearbeitenController::EventController_ProfileUpdated(const Profil& profil) {
     for (const auto& control : SheetControls) {
         const auto& text = profil.*control.text;
         if (control.input)
-            (this->*control.input)->SetText(text);
+            (this->*control.input)->SetText(text == KeineAngabe ? std::string() : text);
         else if (auto* choice = this->*control.choice)
-            choice->SetValue(OptionIndex(choice->Options(), text));
+            choice->SetValue(ProfilChoices::OptionIndex(choice->Options(), text));
     }
+    txtSpeicherFehler->SetText("");
 }
 
-void ProfilBearbeitenController::BtnSpeichernClicked() {
+bool ProfilBearbeitenController::BtnSpeichernClicked() {
     Profil profil;
     for (const auto& control : SheetControls) {
         if (control.input) {
@@ -73,8 +68,12 @@ void ProfilBearbeitenController::BtnSpeichernClicked() {
             profil.*control.text = index < choice.Options().size() ? choice.Options()[index] : std::string();
         }
     }
-    StorageController::SaveProfile(profil);
-    EventController::FireProfilUpdated(profil);
+    const bool saved = StorageController::SaveProfile(profil);
+    SaveButtonState::ShowSaveResult(*txtSpeicherFehler, saved);
+    if (!saved)
+        return false;
+    EventController::FireProfilUpdated(StorageController::LoadProfile());
+    return true;
 }
 
 void ProfilBearbeitenController::BtnAbbrechenClicked() {

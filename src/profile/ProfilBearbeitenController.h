@@ -13,18 +13,17 @@ class ProfilBearbeitenController : public Controller {
 public:
     void attach() override;
 
+    // Fills the controls: "k.A." as an empty input that shows it as its placeholder, and a choice as
+    // the option it names, or "k.A." when it names none, so a save stores what the screen shows.
     void EventController_ProfileUpdated(const Profil& profil);
-    // Stores the sheet as entered and announces it as entered.
-    void BtnSpeichernClicked();
+    // Stores the sheet as entered, an empty input as "k.A.", and announces it as stored. False when the
+    // store could not keep it: the screen keeps what was typed and says why, and nothing is announced.
+    bool BtnSpeichernClicked();
     // Back to the stored sheet; the lists and the view stay as they are.
     void BtnAbbrechenClicked();
     void EventController_KrankheitenUpdated();
     void EventController_AllergienUpdated();
     void EventController_MedikamenteUpdated();
-
-    // The option a drop-down shows for a stored text: the first option equal to it, testing every option
-    // but the last; the last option for any other text.
-    static int OptionIndex(const std::vector<std::string>& options, const std::string& text);
 
     TextInput* txtVorname = nullptr;
     TextInput* txtNachname = nullptr;
@@ -41,6 +40,8 @@ public:
     DropDown* txtOrganspender = nullptr;
     DropDown* txtSchwanger = nullptr;
     TextInput* txtLetzteTetanusImpfung = nullptr;
+    // Says why the last save did not reach the store; empty after one that did.
+    TextLabel* txtSpeicherFehler = nullptr;
 
     // Their rows lead from animatorPnlProfilBearbeiten to the entries' edit panels.
     ProfilList krankheiten;

@@ -80,6 +80,15 @@ void ProfilController::ShowSheet() {
             shown = ChoiceValue(shown, sprache);
         (this->*sheet.label)->SetText(shown);
     }
+    std::string name;
+    for (const auto* part : {&shown_.Vorname, &shown_.Nachname}) {
+        if (part->empty() || *part == KeineAngabe)
+            continue;
+        if (!name.empty())
+            name += ' ';
+        name += *part;
+    }
+    txtName->SetText(name.empty() ? std::string(Caption(Beschriftung::NameFehlt, sprache)) : name);
     ShowZuletztAktualisiert();
 }
 

@@ -34,6 +34,8 @@ public:
     void TogEnglischChanged();
     Sprache CurrentSprache() const;
 
+    // The sheet's heading: the name as given, or the invitation to fill the sheet in.
+    TextLabel* txtName = nullptr;
     TextLabel* txtVorname = nullptr;
     TextLabel* txtNachname = nullptr;
     TextLabel* txtStrasse = nullptr;

@@ -28,6 +28,7 @@ struct KrankheitFamily {
     }};
     static constexpr auto Load = &StorageController::LoadKrankheiten;
     static constexpr auto Save = &StorageController::SaveKrankheit;
+    static constexpr auto SaveAt = &StorageController::SaveKrankheitAt;
     static constexpr auto Update = &StorageController::UpdateKrankheit;
     static constexpr auto Delete = &StorageController::DeleteKrankheit;
     static constexpr auto Updated = &EventController::KrankheitenUpdated;
@@ -49,6 +50,7 @@ struct AllergieFamily {
     }};
     static constexpr auto Load = &StorageController::LoadAllergien;
     static constexpr auto Save = &StorageController::SaveAllergie;
+    static constexpr auto SaveAt = &StorageController::SaveAllergieAt;
     static constexpr auto Update = &StorageController::UpdateAllergie;
     static constexpr auto Delete = &StorageController::DeleteAllergie;
     static constexpr auto Updated = &EventController::AllergienUpdated;
@@ -68,6 +70,7 @@ struct MedikamentFamily {
     }};
     static constexpr auto Load = &StorageController::LoadMedikamente;
     static constexpr auto Save = &StorageController::SaveMedikament;
+    static constexpr auto SaveAt = &StorageController::SaveMedikamentAt;
     static constexpr auto Update = &StorageController::UpdateMedikament;
     static constexpr auto Delete = &StorageController::DeleteMedikament;
     static constexpr auto Updated = &EventController::MedikamenteUpdated;

@@ -48,6 +48,8 @@ constexpr std::array<Wording, static_cast<std::size_t>(Beschriftung::Count)> Cap
      "Ihre Daten wurden seit über einem Jahr nicht geändert. Bitte prüfen Sie, ob alles noch stimmt.",
      "This data has not been changed for over a year. Please check that it is still right."},
     {Beschriftung::Englisch, "English", "English"},
+    {Beschriftung::NameFehlt, "Noch kein Name eingetragen: „Bearbeiten“ füllt das Datenblatt aus.",
+     "No name yet: “Edit” fills in the data sheet."},
 }};
 
 // The rows are in the order of the enumeration, so a caption is found by its position.

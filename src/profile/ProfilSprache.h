@@ -43,6 +43,7 @@ enum class Beschriftung {
     NochNie,
     PruefenHinweis,
     Englisch,
+    NameFehlt,
     Count
 };
 

@@ -136,7 +136,8 @@ void Wiederherstellen(typename List::Adder& adder, Node& content, const Record& 
 
 template <typename List>
 typename List::Adder& BuildEditableContactList(ScreenContext& context, const MainLists& lists,
-                                               LoeschenRueckgaengigController& rueckgaengig) {
+                                               LoeschenRueckgaengigController& rueckgaengig,
+                                               Button& btnRueckgaengig) {
     const auto& nav = context.nav;
     PanelBuilder& add = context.PanelOf(List::AddScreen);
     PanelBuilder& edit = context.PanelOf(List::EditScreen);
@@ -187,7 +188,7 @@ typename List::Adder& BuildEditableContactList(ScreenContext& context, const Mai
     shower->*List::ShowerEmptyLabel = lists.*List::EmptyLabel;
     shower->txtSpeicherFehler = details.Add<TextLabel>("txtSpeicherFehler");
     OnClick(details.Add<Button>("btnLoeschen"), [nav, shower, adder, rueckgaengig = &rueckgaengig,
-                                                 content = lists.*List::Content] {
+                                                 button = &btnRueckgaengig, content = lists.*List::Content] {
         const auto position = shower->Loeschen();
         // A delete the disk did not take leaves the details open, saying why.
         if (!position && StorageController::LastFlushResult() != FlushResult::Committed) {
@@ -197,7 +198,7 @@ typename List::Adder& BuildEditableContactList(ScreenContext& context, const Mai
         nav->Go(List::DetailsScreen, ScreenNumber::Main);
         if (!position)
             return;
-        rueckgaengig->Anbieten([adder, content, record = *shower->Shown(), at = *position] {
+        rueckgaengig->Anbieten(*button, [adder, content, record = *shower->Shown(), at = *position] {
             Wiederherstellen<List>(*adder, *content, record, at);
         });
     });
@@ -228,15 +229,17 @@ typename List::Adder& BuildEditableContactList(ScreenContext& context, const Mai
 } // namespace
 
 ContactLists BuildEditableContactLists(ScreenContext& context, const MainLists& lists) {
-    // The undo of a delete, on the main screen the delete returns to; one for both lists.
+    // The undo of a delete, on the main screen the delete returns to; one for both lists, and for the
+    // medical entries, whose button is on the profile edit screen.
     auto& main = context.PanelOf(ScreenNumber::Main);
     auto* rueckgaengig = context.AddController<LoeschenRueckgaengigController>(context.platform.timers);
-    rueckgaengig->btnRueckgaengig =
+    auto* button =
         main.AddButtonWithLabel(main.panel(), "btnRueckgaengig", "txtRueckgaengig", "Gelöscht – Rückgängig")
             .first;
-    OnClick(rueckgaengig->btnRueckgaengig, [rueckgaengig] { rueckgaengig->RueckgaengigClicked(); });
+    rueckgaengig->buttons.push_back(button);
+    OnClick(button, [rueckgaengig] { rueckgaengig->RueckgaengigClicked(); });
 
-    BuildEditableContactList<AngehoerigeList>(context, lists, *rueckgaengig);
-    auto& sonstigeAdder = BuildEditableContactList<SonstigeList>(context, lists, *rueckgaengig);
+    BuildEditableContactList<AngehoerigeList>(context, lists, *rueckgaengig, *button);
+    auto& sonstigeAdder = BuildEditableContactList<SonstigeList>(context, lists, *rueckgaengig, *button);
     return {rueckgaengig, &sonstigeAdder};
 }

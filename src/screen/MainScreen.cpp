@@ -40,7 +40,7 @@ std::unique_ptr<Screen> BuildMainScreen(Platform& platform, const Settings& sett
     BuildUeber(context);
     // Below the about panel's content.
     BuildSicherung(context, lists, contacts);
-    BuildProfil(context, *menuBar.btnProfil);
+    BuildProfil(context, *menuBar.btnProfil, *contacts.rueckgaengig);
     // Below the content of the call panels, which the builders above made.
     BuildStandort(context);
     // Last: it takes the layout rectangles the areas made and makes the ones they did not.

@@ -1,5 +1,6 @@
 #include "ads/AdController.h"
 #include "ads/ScreenTable.h"
+#include "contacts/LoeschenRueckgaengigController.h"
 #include "profile/EntryBearbeitenController.h"
 #include "profile/EntryDetailsController.h"
 #include "profile/EntryHinzufuegenController.h"
@@ -9,6 +10,8 @@
 #include "profile/ProfilFamilies.h"
 #include "profile/ZuletztAktualisiert.h"
 #include "screen/ScreenAreas.h"
+#include "storage/ProfilChoices.h"
+#include "storage/ProfilFields.h"
 
 #include <array>
 #include <string>
@@ -16,12 +19,6 @@
 #include <vector>
 
 namespace {
-
-// The options of the edit screen's drop-downs; the stored text of a choice field is the selected one.
-const std::vector<std::string> GeschlechtOptions = {"k.A.", "männlich", "weiblich"};
-const std::vector<std::string> BlutgruppeOptions = {"k.A.", "A", "B", "AB", "0"};
-const std::vector<std::string> RhesusfaktorOptions = {"k.A.", "positiv", "negativ"};
-const std::vector<std::string> JaNeinOptions = {"k.A.", "nein", "ja"};
 
 template <typename Family> std::string ListField(std::string_view prefix, std::string_view suffix = {}) {
     return std::string(prefix) + std::string(Family::ListName) + std::string(suffix);
@@ -64,8 +61,9 @@ template <typename Family> struct EntryControllers {
 // The add, edit and details panels of one family and their transitions. Add and edit lead back to the
 // edit screen, the details to the view; the back key does the same (AdController::GoBack).
 template <typename Adder, typename Family>
-EntryControllers<Family> BuildEntryPanels(ScreenContext& context,
-                                          const EntryTemplate& profilDetailsTemplate) {
+EntryControllers<Family> BuildEntryPanels(ScreenContext& context, const EntryTemplate& profilDetailsTemplate,
+                                          LoeschenRueckgaengigController& rueckgaengig,
+                                          Button& btnRueckgaengig) {
     const auto& nav = context.nav;
     PanelBuilder& add = context.PanelOf(Family::AddScreen);
     PanelBuilder& edit = context.PanelOf(Family::EditScreen);
@@ -82,10 +80,18 @@ EntryControllers<Family> BuildEntryPanels(ScreenContext& context,
         if (editor->SpeichernClicked())
             nav->Go(Family::EditScreen, ScreenNumber::ProfilBearbeiten);
     });
-    OnClick(edit.Add<Button>(*editContent, "btnLoeschen"), [nav, editor] {
-        editor->DeleteClicked();
-        nav->Go(Family::EditScreen, ScreenNumber::ProfilBearbeiten);
-    });
+    // A deleted entry can be brought back at its place for a few seconds, from the edit screen.
+    OnClick(edit.Add<Button>(*editContent, "btnLoeschen"),
+            [nav, editor, rueckgaengig = &rueckgaengig, button = &btnRueckgaengig] {
+                const auto position = editor->DeleteClicked();
+                if (!position)
+                    return;
+                nav->Go(Family::EditScreen, ScreenNumber::ProfilBearbeiten);
+                rueckgaengig->Anbieten(*button, [entry = *editor->Edited(), at = *position] {
+                    if (Family::SaveAt(entry, at))
+                        Family::FireUpdated();
+                });
+            });
     OnClick(edit.Add<Button>(*editContent, "btnAbbrechen"),
             [nav] { nav->Go(Family::EditScreen, ScreenNumber::ProfilBearbeiten); });
 
@@ -142,6 +148,7 @@ void BuildProfilView(ScreenContext& context, ProfilController& view) {
     const auto label = [&](TextLabel* C::*field, const char* name) {
         view.*field = profil.Add<TextLabel>(*content, name);
     };
+    label(&C::txtName, "txtName");
     label(&C::txtVorname, "txtVorname");
     label(&C::txtNachname, "txtNachname");
     label(&C::txtStrasse, "txtStrasse");
@@ -216,27 +223,29 @@ void BuildProfilEdit(ScreenContext& context, ProfilBearbeitenController& editor)
     auto* fields = edit.Add<Node>(*edit.Add<Node>(*mainContent, "transformPnlProfilBearbeiten"),
                                   "transformSvProfilBearbeiten");
     using C = ProfilBearbeitenController;
+    // An input left empty is stored as "k.A.", which it shows as its placeholder.
     const auto input = [&](TextInput* C::*field, const char* name) {
         editor.*field = edit.Add<TextInput>(*fields, name);
+        (editor.*field)->SetPlaceholder(std::string(KeineAngabe));
     };
-    const auto choice = [&](DropDown* C::*field, const char* name, const std::vector<std::string>& options) {
+    const auto choice = [&](DropDown* C::*field, const char* name, std::string_view key) {
         editor.*field = edit.Add<DropDown>(*fields, name);
-        (editor.*field)->SetOptions(options);
+        (editor.*field)->SetOptions(*ProfilChoices::OptionsOf(key));
     };
     input(&C::txtVorname, "txtVorname");
     input(&C::txtNachname, "txtNachname");
     input(&C::txtStrasse, "txtStrasse");
     input(&C::txtPostleitzahl, "txtPostleitzahl");
     input(&C::txtOrt, "txtOrt");
-    choice(&C::txtGeschlecht, "txtGeschlecht", GeschlechtOptions);
+    choice(&C::txtGeschlecht, "txtGeschlecht", "P_Geschlecht");
     input(&C::txtGeburtstag, "txtGeburtstag");
     input(&C::txtGroesse, "txtGroesse");
     input(&C::txtGewicht, "txtGewicht");
     input(&C::txtKrankenversicherungsnummer, "txtKrankenversicherungsnummer");
-    choice(&C::txtBlutgruppe, "txtBlutgruppe", BlutgruppeOptions);
-    choice(&C::txtRhesusfaktor, "txtRhesusfaktor", RhesusfaktorOptions);
-    choice(&C::txtOrganspender, "txtOrganspender", JaNeinOptions);
-    choice(&C::txtSchwanger, "txtSchwanger", JaNeinOptions);
+    choice(&C::txtBlutgruppe, "txtBlutgruppe", "P_Blutgruppe");
+    choice(&C::txtRhesusfaktor, "txtRhesusfaktor", "P_Rhesusfaktor");
+    choice(&C::txtOrganspender, "txtOrganspender", "P_IstOrganspender");
+    choice(&C::txtSchwanger, "txtSchwanger", "P_IstSchwanger");
     input(&C::txtLetzteTetanusImpfung, "txtLetzteTetanusImpfung");
     editor.krankheiten = AddSection<KrankheitFamily>(context, edit, *fields);
     editor.allergien = AddSection<AllergieFamily>(context, edit, *fields);
@@ -245,9 +254,10 @@ void BuildProfilEdit(ScreenContext& context, ProfilBearbeitenController& editor)
     editor.adController = context.nav->adController;
 
     const auto& nav = context.nav;
+    editor.txtSpeicherFehler = edit.Add<TextLabel>(*mainContent, "txtSpeicherFehler");
     OnClick(edit.Add<Button>(*mainContent, "btnSpeichern"), [nav, controller = &editor] {
-        controller->BtnSpeichernClicked();
-        nav->Go(ScreenNumber::ProfilBearbeiten, ScreenNumber::Profil);
+        if (controller->BtnSpeichernClicked())
+            nav->Go(ScreenNumber::ProfilBearbeiten, ScreenNumber::Profil);
     });
     OnClick(edit.Add<Button>(*mainContent, "btnAbbrechen"), [nav, controller = &editor] {
         controller->BtnAbbrechenClicked();
@@ -268,7 +278,7 @@ template <typename Family> void AddOpensAddPanel(ScreenContext& context, const P
 
 // The personal data sheet: its view, its edit screen, and the add, edit and details panels of its
 // three medical lists.
-void BuildProfil(ScreenContext& context, Button& btnProfil) {
+void BuildProfil(ScreenContext& context, Button& btnProfil, LoeschenRueckgaengigController& rueckgaengig) {
     const auto& nav = context.nav;
     const auto* profilDetailsTemplate = context.screen.AddTemplate(EntryTemplate(ProfilRows::MakeRow));
 
@@ -280,12 +290,18 @@ void BuildProfil(ScreenContext& context, Button& btnProfil) {
     BuildNotfallkarte(context, *view);
     BuildProfilEdit(context, *editor);
 
-    const auto krankheiten =
-        BuildEntryPanels<KrankheitHinzufuegenController, KrankheitFamily>(context, *profilDetailsTemplate);
-    const auto allergien =
-        BuildEntryPanels<AllergieHinzufuegenController, AllergieFamily>(context, *profilDetailsTemplate);
-    const auto medikamente =
-        BuildEntryPanels<MedikamentHinzufuegenController, MedikamentFamily>(context, *profilDetailsTemplate);
+    auto& edit = context.PanelOf(ScreenNumber::ProfilBearbeiten);
+    auto* undo =
+        edit.AddButtonWithLabel(edit.panel(), "btnRueckgaengig", "txtRueckgaengig", "Gelöscht – Rückgängig")
+            .first;
+    rueckgaengig.buttons.push_back(undo);
+    OnClick(undo, [controller = &rueckgaengig] { controller->RueckgaengigClicked(); });
+    const auto krankheiten = BuildEntryPanels<KrankheitHinzufuegenController, KrankheitFamily>(
+        context, *profilDetailsTemplate, rueckgaengig, *undo);
+    const auto allergien = BuildEntryPanels<AllergieHinzufuegenController, AllergieFamily>(
+        context, *profilDetailsTemplate, rueckgaengig, *undo);
+    const auto medikamente = BuildEntryPanels<MedikamentHinzufuegenController, MedikamentFamily>(
+        context, *profilDetailsTemplate, rueckgaengig, *undo);
     LeadRows(*nav, view->krankheiten, editor->krankheiten, krankheiten);
     LeadRows(*nav, view->allergien, editor->allergien, allergien);
     LeadRows(*nav, view->medikamente, editor->medikamente, medikamente);

@@ -45,7 +45,8 @@ struct MenuBar {
 };
 MenuBar BuildMenu(ScreenContext& context, RegionAuswaehlenController& region);
 void BuildTutorial(ScreenContext& context, const MenuBar& menuBar);
-void BuildProfil(ScreenContext& context, Button& btnProfil);
+// The undo of a delete offers itself on the profile edit screen too.
+void BuildProfil(ScreenContext& context, Button& btnProfil, LoeschenRueckgaengigController& rueckgaengig);
 
 void BuildAdPanels(ScreenContext& context);
 void BuildErsteHilfe(ScreenContext& context);

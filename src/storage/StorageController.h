@@ -61,17 +61,24 @@ public:
     static bool CommitUnit();
 
     // Profile. Every change of the data sheet or of an entry stores today's date with it.
-    static void SaveProfile(const Profil& profil);
+    // False when the store could not keep it; then nothing of it is stored.
+    static bool SaveProfile(const Profil& profil);
     static Profil LoadProfile();
     static bool SaveKrankheit(const Krankheit& krankheit);
+    // SaveKrankheit with the entry at `position` in its list: a deleted entry brought back where it was.
+    static bool SaveKrankheitAt(const Krankheit& krankheit, std::size_t position);
     static bool UpdateKrankheit(const Krankheit& neueKrankheit, const Krankheit& alteKrankheit);
     static bool DeleteKrankheit(const Krankheit& krankheitToDelete);
     static std::optional<std::vector<Krankheit>> LoadKrankheiten();
     static bool SaveAllergie(const Allergie& allergie);
+    // SaveAllergie with the entry at `position` in its list: a deleted entry brought back where it was.
+    static bool SaveAllergieAt(const Allergie& allergie, std::size_t position);
     static bool UpdateAllergie(const Allergie& neueAllergie, const Allergie& alteAllergie);
     static bool DeleteAllergie(const Allergie& allergieToDelete);
     static std::optional<std::vector<Allergie>> LoadAllergien();
     static bool SaveMedikament(const Medikament& medikament);
+    // SaveMedikament with the entry at `position` in its list: a deleted entry brought back where it was.
+    static bool SaveMedikamentAt(const Medikament& medikament, std::size_t position);
     static bool UpdateMedikament(const Medikament& neuesMedikament, const Medikament& altesMedikament);
     static bool DeleteMedikament(const Medikament& medikamentToDelete);
     static std::optional<std::vector<Medikament>> LoadMedikamente();

@@ -35,8 +35,8 @@ template <typename Change> bool StorageController::ChangeSheet(Change change) {
     return StoreCommit::EndUnit(Store()) && changed;
 }
 
-void StorageController::SaveProfile(const Profil& profil) {
-    ChangeSheet([&profil] {
+bool StorageController::SaveProfile(const Profil& profil) {
+    return ChangeSheet([&profil] {
         auto& store = Store();
         for (const auto& field : ProfilFields) {
             const std::string_view text = profil.*field.text;
@@ -61,6 +61,10 @@ bool StorageController::SaveKrankheit(const Krankheit& krankheit) {
     return ChangeSheet([&] { return krankheiten_.Save(Store(), krankheit); });
 }
 
+bool StorageController::SaveKrankheitAt(const Krankheit& krankheit, std::size_t position) {
+    return ChangeSheet([&] { return krankheiten_.SaveAt(Store(), krankheit, position); });
+}
+
 bool StorageController::UpdateKrankheit(const Krankheit& neueKrankheit, const Krankheit& alteKrankheit) {
     return ChangeSheet([&] { return krankheiten_.Update(Store(), neueKrankheit, alteKrankheit); });
 }
@@ -77,6 +81,10 @@ bool StorageController::SaveAllergie(const Allergie& allergie) {
     return ChangeSheet([&] { return allergien_.Save(Store(), allergie); });
 }
 
+bool StorageController::SaveAllergieAt(const Allergie& allergie, std::size_t position) {
+    return ChangeSheet([&] { return allergien_.SaveAt(Store(), allergie, position); });
+}
+
 bool StorageController::UpdateAllergie(const Allergie& neueAllergie, const Allergie& alteAllergie) {
     return ChangeSheet([&] { return allergien_.Update(Store(), neueAllergie, alteAllergie); });
 }
@@ -91,6 +99,10 @@ std::optional<std::vector<Allergie>> StorageController::LoadAllergien() {
 
 bool StorageController::SaveMedikament(const Medikament& medikament) {
     return ChangeSheet([&] { return medikamente_.Save(Store(), medikament); });
+}
+
+bool StorageController::SaveMedikamentAt(const Medikament& medikament, std::size_t position) {
+    return ChangeSheet([&] { return medikamente_.SaveAt(Store(), medikament, position); });
 }
 
 bool StorageController::UpdateMedikament(const Medikament& neuesMedikament,

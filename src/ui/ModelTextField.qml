@@ -26,6 +26,8 @@ ColumnLayout {
     TextField {
         id: input
         text: field.node ? field.node.text : ""
+        placeholderText: field.node ? field.node.placeholder : ""
+        placeholderTextColor: Theme.quiet
         implicitHeight: Theme.touchHeight
         font.pixelSize: Theme.fontSize
         leftPadding: Theme.margin / 2

@@ -92,22 +92,39 @@ PageFrame {
             }
         }
     }
-    RowLayout {
+    ColumnLayout {
         id: buttons
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
-        spacing: Theme.margin
+        spacing: Theme.margin / 2
+        // For a few seconds after an entry was deleted: the way back.
         ModelButton {
-            widgetId: "ProfilBearbeiten/btnAbbrechen"
-            text: "Abbrechen"
-            tint: Theme.ink
+            widgetId: "ProfilBearbeiten/btnRueckgaengig"
+            captionId: "ProfilBearbeiten/txtRueckgaengig"
             Layout.fillWidth: true
         }
-        ModelButton {
-            widgetId: "ProfilBearbeiten/btnSpeichern"
-            text: "Speichern"
+        // Why the last save did not reach the store; the typed values stay above.
+        ModelLabel {
+            widgetId: "ProfilBearbeiten/txtSpeicherFehler"
+            visible: text !== ""
+            color: Theme.red
             Layout.fillWidth: true
+        }
+        RowLayout {
+            spacing: Theme.margin
+            Layout.fillWidth: true
+            ModelButton {
+                widgetId: "ProfilBearbeiten/btnAbbrechen"
+                text: "Abbrechen"
+                tint: Theme.ink
+                Layout.fillWidth: true
+            }
+            ModelButton {
+                widgetId: "ProfilBearbeiten/btnSpeichern"
+                text: "Speichern"
+                Layout.fillWidth: true
+            }
         }
     }
 

@@ -33,17 +33,15 @@ PageFrame {
                 text: "English"
                 Layout.fillWidth: true
             }
-            Text {
-                text: vorname.text + " " + nachname.text
+            ModelLabel {
+                widgetId: "Profil/txtName"
                 color: Theme.ink
                 font.pixelSize: Theme.titleFontSize * 1.2
                 font.bold: true
                 wrapMode: Text.Wrap
                 Layout.fillWidth: true
                 Accessible.role: Accessible.Heading
-                Accessible.name: "Name: " + text
-                ModelLabel { id: vorname; widgetId: "Profil/txtVorname"; visible: false }
-                ModelLabel { id: nachname; widgetId: "Profil/txtNachname"; visible: false }
+                Accessible.name: text
             }
             // How current the sheet is, for whoever reads it; a year after the last change, a quiet
             // line asks the owner to look it over.

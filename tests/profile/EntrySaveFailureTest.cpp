@@ -1,5 +1,6 @@
-// An entry the store cannot commit: the form keeps what was typed and says why, the panel stays in
-// front, both lists show what is stored, and the next tap goes through.
+// A change of the data sheet or of an entry the store cannot commit: the form keeps what was typed and
+// says why, the panel stays in front, both profile screens show what is stored, and the next tap goes
+// through.
 #include "ProfilScreenFixture.h"
 #include "platform/sqlite/FaultyDisk.h"
 
@@ -54,6 +55,64 @@ TEST_F(EntrySaveFailureTest, AFailedAddOrSaveKeepsTheFormAndTheStoredLists) {
         EXPECT_EQ(ShownPanels(), std::vector<std::string>{"ProfilBearbeiten"});
         for (const auto* shown : {"Profil", "ProfilBearbeiten"})
             EXPECT_EQ(Labels(Content(shown, family)), c.rowsAfter) << shown;
+    }
+}
+
+TEST_F(EntrySaveFailureTest, AFailedDeleteKeepsThePanelAndTheStoredLists) {
+    const auto& family = MedicalFamilies()[0];
+    StoreEntry(family, {"Asthma", "2010"});
+    Start();
+    OpenProfilBearbeiten();
+    Tap("ProfilBearbeiten/transformKrankheitenContent/Asthma");
+    const auto storedBefore = store.Entries();
+    disk.Set(FaultyDisk::Fault::ReadOnly);
+    Tap(family.edit + "/btnLoeschen");
+    EXPECT_EQ(Text(family.edit + "/txtSpeicherFehler"), "Nicht gespeichert: Speicher schreibgeschützt");
+    EXPECT_EQ(ShownPanels(), std::vector<std::string>{family.edit});
+    for (const auto* shown : {"Profil", "ProfilBearbeiten"})
+        EXPECT_EQ(Labels(Content(shown, family)), std::vector<std::string>{"Asthma"}) << shown;
+    EXPECT_EQ(store.Entries(), storedBefore);
+
+    disk.Set(FaultyDisk::Fault::None);
+    Tap(family.edit + "/btnLoeschen");
+    EXPECT_EQ(ShownPanels(), std::vector<std::string>{"ProfilBearbeiten"});
+    for (const auto* shown : {"Profil", "ProfilBearbeiten"})
+        EXPECT_TRUE(Labels(Content(shown, family)).empty()) << shown;
+}
+
+TEST_F(EntrySaveFailureTest, AFailedSaveOfTheSheetKeepsTheEditScreenAndTheViewShowsWhatIsStored) {
+    store.SetString("P_Vorname", "Anna");
+    store.SetString("P_Blutgruppe", "A");
+    ASSERT_EQ(store.Flush(), FlushResult::Committed);
+    Start();
+    OpenProfilBearbeiten();
+    const std::vector<std::pair<FaultyDisk::Fault, std::string>> faults = {
+        {FaultyDisk::Fault::Full, "Nicht gespeichert: kein Speicherplatz frei"},
+        {FaultyDisk::Fault::ReadOnly, "Nicht gespeichert: Speicher schreibgeschützt"},
+    };
+    std::string stored = "Anna";
+    for (const auto& [fault, why] : faults) {
+        SCOPED_TRACE(why);
+        const std::string typed = stored + "-" + std::to_string(static_cast<int>(fault));
+        Type("ProfilBearbeiten/txtVorname", typed);
+        Choose("ProfilBearbeiten/txtBlutgruppe", 3);
+        disk.Set(fault);
+        Tap("ProfilBearbeiten/btnSpeichern");
+        EXPECT_EQ(Text("ProfilBearbeiten/txtSpeicherFehler"), why);
+        EXPECT_EQ(ShownPanels(), std::vector<std::string>{"ProfilBearbeiten"});
+        EXPECT_EQ(Text("ProfilBearbeiten/txtVorname"), typed);
+        EXPECT_EQ(Get<DropDown>("ProfilBearbeiten/txtBlutgruppe").Value(), 3);
+        EXPECT_EQ(Text("Profil/txtVorname"), stored);
+
+        disk.Set(FaultyDisk::Fault::None);
+        EXPECT_EQ(store.GetString("P_Vorname"), stored);
+        Tap("ProfilBearbeiten/btnSpeichern");
+        EXPECT_EQ(Text("ProfilBearbeiten/txtSpeicherFehler"), "");
+        EXPECT_EQ(ShownPanels(), std::vector<std::string>{"Profil"});
+        EXPECT_EQ(Text("Profil/txtVorname"), typed);
+        EXPECT_EQ(Text("Profil/txtBlutgruppe"), "AB");
+        stored = typed;
+        Tap("Profil/btnBearbeiten");
     }
 }
 

@@ -1,5 +1,6 @@
 #include "ProfilScreenFixture.h"
 #include "ads/AdController.h"
+#include "contacts/LoeschenRueckgaengigController.h"
 #include "profile/EntryHinzufuegenController.h"
 #include "profile/ProfilRows.h"
 
@@ -191,6 +192,39 @@ TEST_P(MedicalEntriesTest, DeletingRemovesTheEntryFromTheStoreAndBothLists) {
     EXPECT_EQ(store.GetString(family.keyList, "missing"), "");
     EXPECT_EQ(Height(Section("ProfilBearbeiten", family)), 308);
     EXPECT_EQ(Height(Section("Profil", family)), 130);
+}
+
+// A delete is offered back on the edit screen for a few seconds; the undo brings the entry back with all
+// its fields at its old place on both screens, and an offer left alone goes with the delete kept.
+TEST_P(MedicalEntriesTest, ADeletedEntryComesBackAtItsPlaceByTheUndo) {
+    std::vector<std::string> gicht = {"Gicht", "2001", "selten"};
+    gicht.resize(family.inputs.size(), "x");
+    StoreEntry(family, {"Asthma"});
+    StoreEntry(family, gicht);
+    StoreEntry(family, {"Zöliakie"});
+    Start();
+    EXPECT_FALSE(IsActive("ProfilBearbeiten/btnRueckgaengig"));
+    OpenEdit("Gicht");
+    Tap(family.edit + "/btnLoeschen");
+    EXPECT_EQ(store.GetString(family.keyList), "Asthma,Zöliakie");
+    EXPECT_TRUE(IsActive("ProfilBearbeiten/btnRueckgaengig"));
+    EXPECT_EQ(Text("ProfilBearbeiten/txtRueckgaengig"), "Gelöscht – Rückgängig");
+    EXPECT_FALSE(IsActive("Main/btnRueckgaengig"));
+    Tap("ProfilBearbeiten/btnRueckgaengig");
+    EXPECT_FALSE(IsActive("ProfilBearbeiten/btnRueckgaengig"));
+    EXPECT_EQ(store.GetString(family.keyList), "Asthma,Gicht,Zöliakie");
+    for (const auto* shown : {"Profil", "ProfilBearbeiten"})
+        EXPECT_EQ(Rows(shown), (std::vector<std::string>{"Asthma", "Gicht", "Zöliakie"})) << shown;
+    Tap(Content("ProfilBearbeiten", family) + "/Gicht");
+    EXPECT_EQ(Inputs(family.edit, family), gicht);
+    Tap(family.edit + "/btnAbbrechen");
+
+    Tap(Content("ProfilBearbeiten", family) + "/Asthma");
+    Tap(family.edit + "/btnLoeschen");
+    platform.clock.advance(LoeschenRueckgaengigController::OfferSeconds + 1);
+    Frame();
+    EXPECT_FALSE(IsActive("ProfilBearbeiten/btnRueckgaengig"));
+    EXPECT_EQ(store.GetString(family.keyList), "Gicht,Zöliakie");
 }
 
 // Until the list's rebuild replaces it, the row an add panel makes leads where the edit screen's rows

@@ -16,7 +16,9 @@ const std::vector<std::string> TextInputs = {"txtVorname",
                                              "txtKrankenversicherungsnummer",
                                              "txtLetzteTetanusImpfung"};
 
-TEST_F(ProfilBearbeitenTest, AStoredChoiceSelectsItsOptionAndAnyOtherTextTheLast) {
+// A stored choice names its option in any case and with blanks around it; a text that names none shows
+// "k.A.", never a real value, and saving another field stores what the screen shows.
+TEST_F(ProfilBearbeitenTest, AStoredChoiceSelectsTheOptionItNamesAndSavingStoresWhatIsShown) {
     struct Case {
         std::string key;
         std::string dropDown;
@@ -26,35 +28,46 @@ TEST_F(ProfilBearbeitenTest, AStoredChoiceSelectsItsOptionAndAnyOtherTextTheLast
     const std::vector<Case> cases = {
         {"P_Geschlecht", "txtGeschlecht", "k.A.", 0},
         {"P_Geschlecht", "txtGeschlecht", "männlich", 1},
-        {"P_Geschlecht", "txtGeschlecht", "weiblich", 2},
-        {"P_Geschlecht", "txtGeschlecht", "Männlich", 2},
-        {"P_Blutgruppe", "txtBlutgruppe", "k.A.", 0},
+        {"P_Geschlecht", "txtGeschlecht", "MÄNNLICH", 1},
+        {"P_Geschlecht", "txtGeschlecht", " Weiblich ", 2},
+        {"P_Geschlecht", "txtGeschlecht", "divers", 0},
         {"P_Blutgruppe", "txtBlutgruppe", "A", 1},
-        {"P_Blutgruppe", "txtBlutgruppe", "B", 2},
-        {"P_Blutgruppe", "txtBlutgruppe", "AB", 3},
+        {"P_Blutgruppe", "txtBlutgruppe", "b", 2},
+        {"P_Blutgruppe", "txtBlutgruppe", "ab", 3},
         {"P_Blutgruppe", "txtBlutgruppe", "0", 4},
-        {"P_Blutgruppe", "txtBlutgruppe", "", 4},
+        {"P_Blutgruppe", "txtBlutgruppe", "", 0},
+        {"P_Blutgruppe", "txtBlutgruppe", "A+", 0},
+        {"P_Blutgruppe", "txtBlutgruppe", "K.a.", 0},
         {"P_Rhesusfaktor", "txtRhesusfaktor", "positiv", 1},
-        {"P_Rhesusfaktor", "txtRhesusfaktor", "x", 2},
+        {"P_Rhesusfaktor", "txtRhesusfaktor", "Negativ", 2},
+        {"P_Rhesusfaktor", "txtRhesusfaktor", "x", 0},
         {"P_IstOrganspender", "txtOrganspender", "nein", 1},
-        {"P_IstOrganspender", "txtOrganspender", "ja", 2},
-        {"P_IstOrganspender", "txtOrganspender", "vielleicht", 2},
-        {"P_IstSchwanger", "txtSchwanger", "k.A.", 0},
-        {"P_IstSchwanger", "txtSchwanger", "nein", 1},
+        {"P_IstOrganspender", "txtOrganspender", "\tJa ", 2},
+        {"P_IstOrganspender", "txtOrganspender", "vielleicht", 0},
+        {"P_IstSchwanger", "txtSchwanger", "NEIN", 1},
         {"P_IstSchwanger", "txtSchwanger", "ja", 2},
+        {"P_IstSchwanger", "txtSchwanger", "jein", 0},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.key + " \"" + c.stored + "\"");
         store.SetString(c.key, c.stored);
         Start();
-        EXPECT_EQ(Get<DropDown>("ProfilBearbeiten/" + c.dropDown).Value(), c.index)
-            << c.key << " " << c.stored;
+        const auto& choice = Get<DropDown>("ProfilBearbeiten/" + c.dropDown);
+        EXPECT_EQ(choice.Value(), c.index);
+        OpenProfilBearbeiten();
+        Type("ProfilBearbeiten/txtVorname", "Anna");
+        Tap("ProfilBearbeiten/btnSpeichern");
+        EXPECT_EQ(store.GetString(c.key), choice.Options().at(static_cast<std::size_t>(c.index)));
     }
 }
 
-TEST_F(ProfilBearbeitenTest, AnUntouchedProfileShowsKeineAngabeInEveryControl) {
+// "k.A." is shown, not text to type over: an input starts empty with it as its placeholder.
+TEST_F(ProfilBearbeitenTest, AnUntouchedProfileShowsKeineAngabeAsThePlaceholderOfEveryInput) {
     Start();
-    for (const auto& input : TextInputs)
-        EXPECT_EQ(Text("ProfilBearbeiten/" + input), "k.A.") << input;
+    for (const auto& input : TextInputs) {
+        EXPECT_EQ(Text("ProfilBearbeiten/" + input), "") << input;
+        EXPECT_EQ(Get<TextInput>("ProfilBearbeiten/" + input).Placeholder(), "k.A.") << input;
+    }
     for (const auto* dropDown :
          {"txtGeschlecht", "txtBlutgruppe", "txtRhesusfaktor", "txtOrganspender", "txtSchwanger"})
         EXPECT_EQ(Get<DropDown>(std::string("ProfilBearbeiten/") + dropDown).Value(), 0) << dropDown;
@@ -72,7 +85,7 @@ TEST_F(ProfilBearbeitenTest, TheDropDownsOfferTheirOptions) {
         EXPECT_EQ(Get<DropDown>("ProfilBearbeiten/" + dropDown).Options(), texts) << dropDown;
 }
 
-// Saving stores the sheet (empty fields as "k.A."), announces it as entered and leads to the view.
+// Saving stores the sheet (empty fields as "k.A."), announces it as stored and leads to the view.
 TEST_F(ProfilBearbeitenTest, SavingStoresTheSheetAndShowsItAsEnteredOnTheView) {
     StoreEntry(MedicalFamilies()[0], {"Asthma"});
     Start();
@@ -95,7 +108,9 @@ TEST_F(ProfilBearbeitenTest, SavingStoresTheSheetAndShowsItAsEnteredOnTheView) {
     for (const auto& [key, value] : stored)
         EXPECT_EQ(store.GetString(key), value) << key;
     EXPECT_EQ(Text("Profil/txtVorname"), "Anna");
-    EXPECT_EQ(Text("Profil/txtOrt"), "");
+    EXPECT_EQ(Text("Profil/txtName"), "Anna");
+    // The view shows what the store now holds, as it will after the next start.
+    EXPECT_EQ(Text("Profil/txtOrt"), "k.A.");
     EXPECT_EQ(Text("Profil/txtGewicht"), "k.A.");
     EXPECT_EQ(Text("Profil/txtBlutgruppe"), "0");
     EXPECT_EQ(Text("Profil/txtRhesusfaktor"), "negativ");
@@ -121,7 +136,7 @@ TEST_F(ProfilBearbeitenTest, CancelRestoresEveryControlFromTheStoreAndLeavesTheV
 
     EXPECT_EQ(ShownPanels(), std::vector<std::string>{"Profil"});
     for (const auto& input : TextInputs)
-        EXPECT_EQ(Text("ProfilBearbeiten/" + input), input == "txtVorname" ? "Anna" : "k.A.") << input;
+        EXPECT_EQ(Text("ProfilBearbeiten/" + input), input == "txtVorname" ? "Anna" : "") << input;
     const std::vector<std::pair<std::string, int>> selected = {{"txtGeschlecht", 0},
                                                                {"txtBlutgruppe", 3},
                                                                {"txtRhesusfaktor", 0},

@@ -106,19 +106,28 @@ TEST_F(ProfilViewTest, TheEnglishSwitchShowsCaptionsAndChoicesInEnglishAndTypedT
     EXPECT_EQ(Text("Profil/txtBeschriftungBlutgruppe"), "Blutgruppe");
 }
 
-TEST_F(ProfilViewTest, AnEmptyVornameIsShownEmptyAfterSavingAndAsKeineAngabeAfterTheNextStart) {
-    store.SetString("P_Vorname", "Anna");
+// An emptied input is stored as "k.A." and shown so at once, as after the next start; a sheet without a
+// name is headed by the invitation to fill it in, never by "k.A. k.A.".
+TEST_F(ProfilViewTest, AnEmptiedNameIsShownAsStoredAndTheHeadingInvitesToFillTheSheetIn) {
+    const std::string invitation = "Noch kein Name eingetragen: „Bearbeiten“ füllt das Datenblatt aus.";
     Start();
+    EXPECT_EQ(Text("Profil/txtName"), invitation);
+    store.SetString("P_Vorname", "Anna");
+    store.SetString("P_Nachname", "Huber");
+    Start();
+    EXPECT_EQ(Text("Profil/txtName"), "Anna Huber");
     OpenProfilBearbeiten();
     Type("ProfilBearbeiten/txtVorname", "");
     Tap("ProfilBearbeiten/btnSpeichern");
     EXPECT_EQ(ShownPanels(), std::vector<std::string>{"Profil"});
-    EXPECT_EQ(Text("Profil/txtVorname"), "");
     EXPECT_EQ(store.GetString("P_Vorname"), KeineAngabe);
-
-    Start();
     EXPECT_EQ(Text("Profil/txtVorname"), "k.A.");
-    EXPECT_EQ(Text("ProfilBearbeiten/txtVorname"), "k.A.");
+    EXPECT_EQ(Text("Profil/txtName"), "Huber");
+    EXPECT_EQ(Text("ProfilBearbeiten/txtVorname"), "");
+    Tap("Profil/btnBearbeiten");
+    Type("ProfilBearbeiten/txtNachname", "");
+    Tap("ProfilBearbeiten/btnSpeichern");
+    EXPECT_EQ(Text("Profil/txtName"), invitation);
 }
 
 // Both screens lay out a list of n rows alike: content 160 n, sections 130 + 160 n on the view and

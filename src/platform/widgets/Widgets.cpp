@@ -24,6 +24,10 @@ void TextInput::SetText(std::string text) {
         onValueChanged_.Notify(text_);
 }
 
+void TextInput::SetPlaceholder(std::string placeholder) {
+    Assign(placeholder_, std::move(placeholder));
+}
+
 void DropDown::SetOptions(std::vector<std::string> options) {
     Assign(options_, std::move(options));
     const int last = std::max(0, static_cast<int>(options_.size()) - 1);

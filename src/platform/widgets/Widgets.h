@@ -63,9 +63,13 @@ public:
     const std::string& Text() const { return text_; }
     void SetText(std::string text);
     Notifier<const std::string&>& OnValueChanged() { return onValueChanged_; }
+    // Shown greyed while the input is empty; never part of its text.
+    const std::string& Placeholder() const { return placeholder_; }
+    void SetPlaceholder(std::string placeholder);
 
 private:
     std::string text_;
+    std::string placeholder_;
     Notifier<const std::string&> onValueChanged_;
 };
 

@@ -68,6 +68,7 @@ std::vector<NodeProxy::Signal> NodeProxy::Update(NodeSnapshot now) {
     compare(&NodeSnapshot::position, &NodeProxy::positionChanged);
     compare(&NodeSnapshot::scale, &NodeProxy::scaleChanged);
     compare(&NodeSnapshot::text, &NodeProxy::textChanged);
+    compare(&NodeSnapshot::placeholder, &NodeProxy::placeholderChanged);
     compare(&NodeSnapshot::color, &NodeProxy::colorChanged);
     compare(&NodeSnapshot::interactable, &NodeProxy::interactableChanged);
     compare(&NodeSnapshot::state, &NodeProxy::stateChanged);

@@ -29,6 +29,7 @@ class NodeProxy : public QObject {
     Q_PROPERTY(QVector3D position READ position NOTIFY positionChanged FINAL)
     Q_PROPERTY(QVector3D scale READ scale NOTIFY scaleChanged FINAL)
     Q_PROPERTY(QString text READ text NOTIFY textChanged FINAL)
+    Q_PROPERTY(QString placeholder READ placeholder NOTIFY placeholderChanged FINAL)
     Q_PROPERTY(QColor color READ color NOTIFY colorChanged FINAL)
     Q_PROPERTY(bool interactable READ interactable NOTIFY interactableChanged FINAL)
     Q_PROPERTY(QString state READ state NOTIFY stateChanged FINAL)
@@ -64,6 +65,7 @@ public:
     QVector3D position() const { return shown_.position; }
     QVector3D scale() const { return shown_.scale; }
     QString text() const { return shown_.text; }
+    QString placeholder() const { return shown_.placeholder; }
     QColor color() const { return shown_.color; }
     bool interactable() const { return shown_.interactable; }
     QString state() const { return shown_.state; }
@@ -102,6 +104,7 @@ signals:
     void positionChanged();
     void scaleChanged();
     void textChanged();
+    void placeholderChanged();
     void colorChanged();
     void interactableChanged();
     void stateChanged();

@@ -56,9 +56,12 @@ void ReadKindProperties(const Node& node, NodeSnapshot& snapshot) {
         snapshot.color = ToQColor(label.TextColor());
         break;
     }
-    case Node::Kind::TextInput:
-        snapshot.text = ToQString(static_cast<const TextInput&>(node).Text());
+    case Node::Kind::TextInput: {
+        const auto& input = static_cast<const TextInput&>(node);
+        snapshot.text = ToQString(input.Text());
+        snapshot.placeholder = ToQString(input.Placeholder());
         break;
+    }
     case Node::Kind::DropDown: {
         const auto& dropDown = static_cast<const DropDown&>(node);
         snapshot.options = ToQStringList(dropDown.Options());

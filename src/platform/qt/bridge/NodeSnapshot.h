@@ -21,6 +21,7 @@ struct NodeSnapshot {
     QVector3D position;
     QVector3D scale;
     QString text;
+    QString placeholder;
     QColor color;
     bool interactable = false;
     QString state;
