@@ -105,9 +105,10 @@ bool StorageController::Save(const Kontakt* kontakt) {
     return SaveAt(kontakt, std::string_view::npos);
 }
 
+// The Angehörige are on the emergency card's back: their changes date the sheet.
 bool StorageController::SaveAt(const Kontakt* kontakt, std::size_t position) {
     if (const auto* angehoeriger = dynamic_cast<const AngehoerigerKontakt*>(kontakt))
-        return angehoerige_.SaveAt(Store(), *angehoeriger, position);
+        return ChangeSheet([&] { return angehoerige_.SaveAt(Store(), *angehoeriger, position); });
     if (const auto* sonstiger = dynamic_cast<const SonstigerKontakt*>(kontakt))
         return sonstige_.SaveAt(Store(), *sonstiger, position);
     return false;
@@ -117,7 +118,8 @@ bool StorageController::Update(const Kontakt* neuerKontakt, const Kontakt* alter
     const auto* neuerAngehoeriger = dynamic_cast<const AngehoerigerKontakt*>(neuerKontakt);
     const auto* alterAngehoeriger = dynamic_cast<const AngehoerigerKontakt*>(alterKontakt);
     if (neuerAngehoeriger && alterAngehoeriger)
-        return angehoerige_.Update(Store(), *neuerAngehoeriger, *alterAngehoeriger);
+        return ChangeSheet(
+            [&] { return angehoerige_.Update(Store(), *neuerAngehoeriger, *alterAngehoeriger); });
     const auto* neuerSonstiger = dynamic_cast<const SonstigerKontakt*>(neuerKontakt);
     const auto* alterSonstiger = dynamic_cast<const SonstigerKontakt*>(alterKontakt);
     if (neuerSonstiger && alterSonstiger)
@@ -126,7 +128,7 @@ bool StorageController::Update(const Kontakt* neuerKontakt, const Kontakt* alter
 }
 
 bool StorageController::DeleteAngehoeriger(const AngehoerigerKontakt& angehoeriger) {
-    return angehoerige_.Delete(Store(), angehoeriger);
+    return ChangeSheet([&] { return angehoerige_.Delete(Store(), angehoeriger); });
 }
 
 bool StorageController::DeleteSonstiger(const SonstigerKontakt& sonstiger) {

@@ -12,6 +12,7 @@
 #include "storage/EntryList.h"
 
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -60,7 +61,8 @@ public:
     static void BeginUnit();
     static bool CommitUnit();
 
-    // Profile. Every change of the data sheet or of an entry stores today's date with it.
+    // Profile. Every change of the data sheet, of an entry or of an Angehöriger (the card prints them all)
+    // stores today's date with it.
     // False when the store could not keep it; then nothing of it is stored.
     static bool SaveProfile(const Profil& profil);
     static Profil LoadProfile();
@@ -122,9 +124,9 @@ private:
 
     static void SaveDefaultRegionenAndInserenten();
 
-    // Runs `change` of the data sheet as one unit with today's date; its result, or false when the
-    // unit could not be committed.
-    template <typename Change> static bool ChangeSheet(Change change);
+    // Runs `change` of what the emergency card prints (the data sheet, its entries, the Angehörige) as
+    // one unit with today's date; its result, or false when the unit could not be committed.
+    static bool ChangeSheet(const std::function<bool()>& change);
 
     static const EntryList<AngehoerigerKontakt> angehoerige_;
     static const EntryList<SonstigerKontakt> sonstige_;

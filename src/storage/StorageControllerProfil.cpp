@@ -26,7 +26,7 @@ constinit const EntryList<Medikament> StorageController::medikamente_{
     },
     ConvertToMedikament};
 
-template <typename Change> bool StorageController::ChangeSheet(Change change) {
+bool StorageController::ChangeSheet(const std::function<bool()>& change) {
     StoreCommit::BeginUnit();
     const bool changed = change();
     const auto today = Today();

@@ -207,16 +207,16 @@ TEST_F(BackupOnFaultyDiskTest, AnImportTheDiskDoesNotTakeChangesNothingAndSaysWh
 
 // Which changes date the data sheet: its own and its entries', whatever the kind of change, and
 // nothing that is refused or belongs to the contacts.
-TEST_F(BackupTest, EveryChangeOfTheSheetStoresTheDay) {
+TEST_F(BackupTest, EveryChangeOfWhatTheCardPrintsStoresTheDay) {
     const auto day = [this](unsigned d) {
         calendar.today = {std::chrono::year(2026), std::chrono::April, std::chrono::day(d)};
     };
     EXPECT_EQ(StorageController::LoadZuletztAktualisiert(), std::nullopt);
     const AngehoerigerKontakt mama("Mama", "1");
-    ASSERT_TRUE(StorageController::Save(&mama));
-    EXPECT_EQ(StorageController::LoadZuletztAktualisiert(), std::nullopt);
 
     day(1);
+    ASSERT_TRUE(StorageController::Save(&mama));
+    EXPECT_EQ(Stored(StoredKeys::ZuletztAktualisiert), "2026-04-01");
     StorageController::SaveProfile({});
     EXPECT_EQ(Stored(StoredKeys::ZuletztAktualisiert), "2026-04-01");
     day(2);
@@ -234,6 +234,22 @@ TEST_F(BackupTest, EveryChangeOfTheSheetStoresTheDay) {
         (std::chrono::year_month_day{std::chrono::year(2026), std::chrono::April, std::chrono::day(4)}));
     // The date is committed with the change it dates.
     EXPECT_EQ(SqliteKeyValueStore(StorePath(), log).GetString(StoredKeys::ZuletztAktualisiert), "2026-04-04");
+
+    // The Angehörige are printed on the card's back: their changes date it too; the Sonstige are not.
+    day(5);
+    const AngehoerigerKontakt mutter("Mutter", "2");
+    ASSERT_TRUE(StorageController::Update(&mutter, &mama));
+    EXPECT_EQ(Stored(StoredKeys::ZuletztAktualisiert), "2026-04-05");
+    day(6);
+    const SonstigerKontakt taxi("Taxi", "3", "");
+    ASSERT_TRUE(StorageController::Save(&taxi));
+    EXPECT_EQ(Stored(StoredKeys::ZuletztAktualisiert), "2026-04-05");
+    day(7);
+    ASSERT_TRUE(StorageController::DeleteAngehoeriger(mutter));
+    EXPECT_EQ(Stored(StoredKeys::ZuletztAktualisiert), "2026-04-07");
+    day(8);
+    ASSERT_TRUE(StorageController::SaveAt(&mama, 0));
+    EXPECT_EQ(Stored(StoredKeys::ZuletztAktualisiert), "2026-04-08");
 }
 
 } // namespace
