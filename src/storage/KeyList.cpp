@@ -95,6 +95,18 @@ bool DeleteEntry(KeyValueStore& store, std::string_view listKey, std::string_vie
     return StoreCommit::Flush(store);
 }
 
+void WriteList(KeyValueStore& store, std::string_view listKey,
+               std::span<const std::vector<std::string>> entries) {
+    std::vector<std::string_view> names;
+    names.reserve(entries.size());
+    for (const auto& fields : entries) {
+        const std::vector<std::string_view> views(fields.begin(), fields.end());
+        store.SetString(views.front(), JoinFields(views));
+        names.push_back(views.front());
+    }
+    store.SetString(listKey, JoinNames(names));
+}
+
 std::optional<std::vector<std::string>> LoadValues(KeyValueStore& store, std::string_view listKey) {
     const ReadTogether read(store);
     const auto keyList = store.GetString(listKey);

@@ -38,6 +38,12 @@ bool UpdateEntry(KeyValueStore& store, std::string_view listKey, std::string_vie
 // False when the flush fails, and then nothing is deleted.
 bool DeleteEntry(KeyValueStore& store, std::string_view listKey, std::string_view name);
 
+// Writes a whole list at once, in time linear in its size: each entry's value under its name, then the
+// key list naming them in order, without a flush. For a restore that has checked the entries already:
+// their names are unique, storable and free.
+void WriteList(KeyValueStore& store, std::string_view listKey,
+               std::span<const std::vector<std::string>> entries);
+
 // The stored values in key-list order, skipping names without a value; none when the key list is "".
 std::optional<std::vector<std::string>> LoadValues(KeyValueStore& store, std::string_view listKey);
 

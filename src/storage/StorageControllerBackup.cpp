@@ -80,9 +80,14 @@ std::optional<std::string> StorageController::ImportBackup(std::string_view text
     SetupFirstStartIfNeccessary();
     for (const auto& key : UserKeys(store))
         store.DeleteKey(key);
-    for (const auto& entry : contents.entries) {
-        const std::vector<std::string_view> fields(entry.fields.begin(), entry.fields.end());
-        KeyList::SaveEntry(store, entry.listKey, fields);
+    // Each list written whole: saving the entries one by one would read and rewrite its key list for each.
+    for (const auto listKey : EntryListKeys) {
+        std::vector<std::vector<std::string>> entries;
+        for (const auto& entry : contents.entries)
+            if (entry.listKey == listKey)
+                entries.push_back(entry.fields);
+        if (!entries.empty())
+            KeyList::WriteList(store, listKey, entries);
     }
     for (const auto& [key, value] : contents.profil)
         store.SetString(key, value);
