@@ -1,5 +1,6 @@
 #include "storage/Backup.h"
 
+#include "storage/ProfilChoices.h"
 #include "storage/ProfilFields.h"
 #include "storage/StoredDate.h"
 #include "storage/StoredKeys.h"
@@ -8,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cstdio>
 #include <set>
 #include <span>
 
@@ -82,6 +84,22 @@ std::string Quoted(std::string_view text) {
     return "„" + std::string(text) + "“";
 }
 
+// Why a text cannot be stored as it is, or none: what the screens could not show. A value may hold line
+// breaks and tabs, which the backup carries; a name, one row's label, holds no control character at all.
+std::optional<std::string> TextFault(std::string_view text, bool isName) {
+    if (!IsValidUtf8(text))
+        return std::string("Text, der kein gültiges UTF-8 ist");
+    const auto control = std::ranges::find_if(text, [isName](char c) {
+        const bool isLayout = c == '\n' || c == '\r' || c == '\t';
+        return (static_cast<unsigned char>(c) < 0x20 && (isName || !isLayout)) || c == '\x7F';
+    });
+    if (control == text.end())
+        return std::nullopt;
+    char code[8];
+    std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(static_cast<unsigned char>(*control)));
+    return std::string(isName ? "ein Name mit einem Steuerzeichen (" : "ein Steuerzeichen (") + code + ")";
+}
+
 // Reads the data lines one at a time into the contents, remembering the names already taken.
 class LineReader {
 public:
@@ -141,6 +159,8 @@ private:
         const auto name = fields.front();
         if (name.empty())
             return std::string(kind.line) + " ohne Namen";
+        if (auto fault = TextFault(name, true))
+            return fault;
         if (name.find(',') != std::string_view::npos)
             return "der Name " + Quoted(name) + " enthält das Trennzeichen ,";
         if (IsFixedKey(name))
@@ -160,7 +180,9 @@ private:
         if (std::ranges::find(contents.profil, field->key, [](const auto& set) { return set.first; }) !=
             contents.profil.end())
             return Twice(field->key);
-        contents.profil.emplace_back(field->key, std::string(rest.substr(separator + 1)));
+        // A choice is taken as the option it names, as the edit screen shows it.
+        contents.profil.emplace_back(field->key,
+                                     ProfilChoices::Normalised(field->key, rest.substr(separator + 1)));
         return std::nullopt;
     }
 
@@ -245,8 +267,9 @@ std::variant<Contents, Error> Read(std::string_view text) {
     LineReader reader;
     for (std::size_t i = 1; i + 1 < lines->size(); ++i) {
         const auto line = Unescaped((*lines)[i]);
-        const auto fault =
-            line ? reader.Take(*line) : std::optional<std::string>("ein ungültiges \\-Zeichen");
+        auto fault = line ? TextFault(*line, false) : std::optional<std::string>("ein ungültiges \\-Zeichen");
+        if (!fault)
+            fault = reader.Take(*line);
         if (fault)
             return Error{"Zeile " + std::to_string(i + 1) + " der Sicherung: " + *fault + "."};
     }

@@ -139,6 +139,13 @@ TEST_F(BackupTest, ABadBackupChangesNothingAndSaysWhatIsWrong) {
         {"no such day", line("ZuletztAktualisiert;2026-02-30"), "ungültige Angabe"},
         {"terms not 0 or 1", line("Nutzungsbedingungen;ja"), "0 oder 1"},
         {"broken escape", line("Profil;P_Ort;C:\\Users"), "ungültiges"},
+        {"name not UTF-8", line("Angehoeriger;Ma\xFFma;1"), "kein gültiges UTF-8"},
+        {"value cut inside a letter", line("Krankheit;Asthma;seit M\xC3;"), "kein gültiges UTF-8"},
+        {"overlong letter", line("Profil;P_Ort;\xC0\xAF"), "kein gültiges UTF-8"},
+        {"surrogate", line("Profil;P_Ort;\xED\xA0\x80"), "kein gültiges UTF-8"},
+        {"NUL in a name", line(std::string("Angehoeriger;Ma\0ma;1", 20)), "Steuerzeichen (U+0000)"},
+        {"line break in a name", line("Medikament;Aspi\\nrin;;"), "Name mit einem Steuerzeichen (U+000A)"},
+        {"escape character in a value", line("Profil;P_Ort;\x1B[31m"), "Steuerzeichen (U+001B)"},
         {"huge", good + std::string(Backup::MaxBytes, 'x'), "zu groß"},
     };
     const auto before = CommittedEntries();
@@ -150,6 +157,19 @@ TEST_F(BackupTest, ABadBackupChangesNothingAndSaysWhatIsWrong) {
         EXPECT_EQ(StorageController::CheckBackup(bad.text), fault) << bad.name;
     }
     EXPECT_EQ(StorageController::CheckBackup(good), std::nullopt);
+}
+
+// A choice field from a backup is stored as the option it names, as the edit screen would show it.
+TEST_F(BackupTest, AnImportStoresEachChoiceAsTheOptionItNames) {
+    ASSERT_EQ(StorageController::ImportBackup("Kavelin-Sicherung;1\nProfil;P_Blutgruppe; ab \n"
+                                              "Profil;P_Rhesusfaktor;Rh+\nProfil;P_IstSchwanger;NEIN\n"
+                                              "Profil;P_Vorname; ab \nEnde;4\n"),
+              std::nullopt);
+    EXPECT_EQ(Stored("P_Blutgruppe"), "AB");
+    EXPECT_EQ(Stored("P_Rhesusfaktor"), "k.A.");
+    EXPECT_EQ(Stored("P_IstSchwanger"), "nein");
+    // Free text stays as it came.
+    EXPECT_EQ(Stored("P_Vorname"), " ab ");
 }
 
 TEST_F(BackupTest, ALineWithAFaultIsNamedByItsNumber) {
