@@ -24,7 +24,7 @@ void AngehoerigenBearbeitenController::UpdateSpeichernState() {
     const auto& telefonnummer = txtTelefonnummer->Text();
     SaveButtonState::Update(*btnSpeichern, *txtSpeichern, *txtHinweis,
                             !name.empty() && !telefonnummer.empty(),
-                            SaveButtonState::RefusalHint(name, {telefonnummer}, angehoerigerToEdit.Name));
+                            SaveButtonState::RefusalHint(name, angehoerigerToEdit.Name));
 }
 
 bool AngehoerigenBearbeitenController::SpeichernClicked() {

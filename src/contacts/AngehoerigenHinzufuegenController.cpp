@@ -40,8 +40,7 @@ void AngehoerigenHinzufuegenController::UpdateSpeichernState() {
     const auto& name = txtName->Text();
     const auto& telefonnummer = txtTelefonnummer->Text();
     SaveButtonState::Update(*btnSpeichern, *txtSpeichern, *txtHinweis,
-                            !name.empty() && !telefonnummer.empty(),
-                            SaveButtonState::RefusalHint(name, {telefonnummer}));
+                            !name.empty() && !telefonnummer.empty(), SaveButtonState::RefusalHint(name));
 }
 
 void AngehoerigenHinzufuegenController::ResetFields() {

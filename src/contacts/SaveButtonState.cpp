@@ -2,25 +2,12 @@
 
 #include "storage/StorageController.h"
 
-#include <vector>
-
 namespace SaveButtonState {
 
-std::string RefusalHint(std::string_view name, std::initializer_list<std::string_view> otherFields,
-                        std::string_view ownName) {
-    return RefusalHint(name, std::span<const std::string_view>(otherFields.begin(), otherFields.size()),
-                       ownName);
-}
-
-std::string RefusalHint(std::string_view name, std::span<const std::string_view> otherFields,
-                        std::string_view ownName) {
-    // An empty name is no refusal: the form is merely not filled yet.
+std::string RefusalHint(std::string_view name, std::string_view ownName) {
+    // An empty name is no refusal: the form is merely not filled yet. Any other text can be stored.
     if (name.empty())
         return {};
-    std::vector<std::string_view> fields = {name};
-    fields.insert(fields.end(), otherFields.begin(), otherFields.end());
-    if (!StorageController::IsStorable(fields))
-        return std::string(NoSeparators);
     if (name != ownName && StorageController::IsNameTaken(name))
         return std::string(NameTaken);
     return {};

@@ -4,7 +4,6 @@
 
 #include <functional>
 #include <initializer_list>
-#include <span>
 #include <string>
 #include <string_view>
 
@@ -17,19 +16,15 @@ inline constexpr Color SpeichernEnabled{50, 50, 50, 255};
 inline constexpr Color SpeichernDimmed{50, 50, 50, 50};
 
 inline constexpr std::string_view NameTaken = "Name bereits vergeben";
-inline constexpr std::string_view NoSeparators = "Bitte ohne , und ;";
 // What did not happen, then why: "Nicht gespeichert: kein Speicherplatz frei".
 inline constexpr std::string_view NotSaved = "Nicht gespeichert";
 inline constexpr std::string_view NotDeleted = "Nicht gelöscht";
 inline constexpr std::string_view NoSpace = "kein Speicherplatz frei";
 inline constexpr std::string_view ReadOnly = "Speicher schreibgeschützt";
 
-// Why the store would refuse `name` with the other fields, or "" when it takes them. `ownName` is the
-// name of the record being edited, which may be kept.
-std::string RefusalHint(std::string_view name, std::initializer_list<std::string_view> otherFields,
-                        std::string_view ownName = {});
-std::string RefusalHint(std::string_view name, std::span<const std::string_view> otherFields,
-                        std::string_view ownName = {});
+// Why the store would refuse `name`, or "" when it takes it: only a name already taken is refused.
+// `ownName` is the name of the record being edited, which may be kept.
+std::string RefusalHint(std::string_view name, std::string_view ownName = {});
 
 // Enables or dims the button and its caption.
 void Set(Button& btnSpeichern, TextLabel& txtSpeichern, bool enabled);

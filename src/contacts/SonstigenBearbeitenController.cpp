@@ -26,10 +26,9 @@ void SonstigenBearbeitenController::UpdateSpeichernState() {
     const auto& name = txtName->Text();
     const auto& telefonnummer = txtTelefonnummer->Text();
     const auto& webseite = txtWebseite->Text();
-    SaveButtonState::Update(
-        *btnSpeichern, *txtSpeichern, *txtHinweis,
-        !name.empty() && (!telefonnummer.empty() || !webseite.empty()),
-        SaveButtonState::RefusalHint(name, {telefonnummer, webseite}, sonstigerToEdit.Name));
+    SaveButtonState::Update(*btnSpeichern, *txtSpeichern, *txtHinweis,
+                            !name.empty() && (!telefonnummer.empty() || !webseite.empty()),
+                            SaveButtonState::RefusalHint(name, sonstigerToEdit.Name));
 }
 
 bool SonstigenBearbeitenController::SpeichernClicked() {

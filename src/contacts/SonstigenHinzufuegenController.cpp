@@ -44,7 +44,7 @@ void SonstigenHinzufuegenController::UpdateSpeichernState() {
     const auto& webseite = txtWebseite->Text();
     SaveButtonState::Update(*btnSpeichern, *txtSpeichern, *txtHinweis,
                             !name.empty() && (!telefonnummer.empty() || !webseite.empty()),
-                            SaveButtonState::RefusalHint(name, {telefonnummer, webseite}));
+                            SaveButtonState::RefusalHint(name));
 }
 
 void SonstigenHinzufuegenController::VorlageOnValueChanged(int value) {

@@ -26,17 +26,14 @@ void Fill(const std::array<TextInput*, N>& inputs, const typename Family::Record
         inputs[i]->SetText(entry.*Family::Fields[i].text);
 }
 
-// The button is usable while the Bezeichnung holds text and the store would take the inputs as they
-// are; `ownBezeichnung` is the name of the entry being edited, which may be kept.
+// The button is usable while the Bezeichnung holds text and is not taken; `ownBezeichnung` is the name
+// of the entry being edited, which may be kept.
 template <std::size_t N>
 void UpdateButton(const std::array<TextInput*, N>& inputs, Button& button, TextLabel& caption,
                   TextLabel& hint, std::string_view ownBezeichnung = {}) {
     const std::string& bezeichnung = inputs[0]->Text();
-    std::vector<std::string_view> others;
-    for (std::size_t i = 1; i < N; ++i)
-        others.push_back(inputs[i]->Text());
     SaveButtonState::Update(button, caption, hint, !bezeichnung.empty(),
-                            SaveButtonState::RefusalHint(bezeichnung, others, ownBezeichnung));
+                            SaveButtonState::RefusalHint(bezeichnung, ownBezeichnung));
 }
 
 } // namespace EntryFormFields

@@ -1,5 +1,6 @@
 #include "storage/Backup.h"
 
+#include "storage/KeyList.h"
 #include "storage/ProfilChoices.h"
 #include "storage/ProfilFields.h"
 #include "storage/StoredDate.h"
@@ -151,7 +152,8 @@ private:
     }
 
     std::optional<std::string> TakeEntry(const EntryKind& kind, std::string_view value) {
-        const auto fields = Split(value, ';');
+        // The value as the store holds it, separators inside a name or field escaped.
+        auto fields = KeyList::Fields(value);
         if (fields.size() != kind.fieldCount)
             return std::string(kind.line) + " braucht " + std::to_string(kind.fieldCount) +
                    " Felder, hier sind es " + std::to_string(fields.size()) +
@@ -161,13 +163,11 @@ private:
             return std::string(kind.line) + " ohne Namen";
         if (auto fault = TextFault(name, true))
             return fault;
-        if (name.find(',') != std::string_view::npos)
-            return "der Name " + Quoted(name) + " enthält das Trennzeichen ,";
         if (IsFixedKey(name))
             return "der Name " + Quoted(name) + " ist ein fester Schlüssel der App";
-        if (!names_.insert(std::string(name)).second)
+        if (!names_.insert(name).second)
             return "der Name " + Quoted(name) + " kommt zweimal vor";
-        contents.entries.push_back({kind.listKey, {fields.begin(), fields.end()}});
+        contents.entries.push_back({kind.listKey, std::move(fields)});
         return std::nullopt;
     }
 
@@ -218,10 +218,7 @@ std::string Write(KeyValueStore& store) {
         lines.push_back(Escaped(std::string(kind) + ";" + std::string(value)));
     };
     const auto addEntries = [&](const EntryKind& kind) {
-        const auto keyList = store.GetString(kind.listKey);
-        if (keyList.empty())
-            return;
-        for (const auto name : Split(keyList, ','))
+        for (const auto& name : KeyList::Names(store.GetString(kind.listKey)))
             if (store.HasKey(name))
                 add(kind.line, store.GetString(name));
     };

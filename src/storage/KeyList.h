@@ -9,19 +9,21 @@
 #include <vector>
 
 // Entries of one kind in the store: a key list of their names, joined by ",", under `listKey`, and one
-// value per name under that name, the entry's fields joined by ";" with the name first. Separators are
-// not escaped, so a field holding one is refused. Each changing operation flushes once, after all
-// its writes, so a value and the key list that names it are committed together.
+// value per name under that name, the entry's fields joined by ";" with the name first. A name or
+// field may hold either separator ("Tamsulosin 0,4 mg", "Huber, Nachbar"): a key list or value that
+// needs it is written with its pieces escaped, and every one written before reads as it was. Each
+// changing operation flushes once, after all its writes, so a value and the key list that names it
+// are committed together.
 namespace KeyList {
 
-// Whether the fields can be stored: a name that is not empty and holds neither separator, and other
-// fields without ";".
-bool IsStorable(std::span<const std::string_view> fields);
+// The names of a key list and the fields of a value, as they were saved.
+std::vector<std::string> Names(std::string_view keyList);
+std::vector<std::string> Fields(std::string_view value);
 // Whether the name is already a key of any kind, or one of the app's fixed keys.
 bool IsTaken(KeyValueStore& store, std::string_view name);
 
-// False, and nothing written, when the name is empty, a field holds a separator, or the name is
-// already a key of any kind; false too when the flush fails (StoreCommit::Last says why).
+// False, and nothing written, when the name is empty or already a key of any kind; false too when the flush
+// fails (StoreCommit::Last says why).
 bool SaveEntry(KeyValueStore& store, std::string_view listKey, std::span<const std::string_view> fields);
 // The same, with the name put at `position` in the key list (the end when beyond it): a deleted entry
 // brought back where it was.
@@ -29,8 +31,7 @@ bool SaveEntryAt(KeyValueStore& store, std::string_view listKey, std::span<const
                  std::size_t position);
 
 // Replaces the entry `oldName` by `newFields` at its place in the key list. False, and nothing
-// changed, when `oldName` is not listed, a new field holds a separator, a new name is already a key,
-// or the flush fails.
+// changed, when `oldName` is not listed, the new name is empty or already a key, or the flush fails.
 bool UpdateEntry(KeyValueStore& store, std::string_view listKey, std::string_view oldName,
                  std::span<const std::string_view> newFields);
 

@@ -93,10 +93,6 @@ constinit const EntryList<SonstigerKontakt> StorageController::sonstige_{
     },
     ConvertTo<SonstigerKontakt, Enums::ListStates::SONSTIGE>};
 
-bool StorageController::IsStorable(std::span<const std::string_view> fields) {
-    return KeyList::IsStorable(fields);
-}
-
 bool StorageController::IsNameTaken(std::string_view name) {
     return KeyList::IsTaken(Store(), name);
 }
@@ -149,7 +145,7 @@ std::vector<NotrufKontakt> StorageController::LoadNotrufe() {
 }
 
 std::unique_ptr<Kontakt> StorageController::ConvertToKontakt(Enums::ListStates type, std::string_view value) {
-    const auto fields = Split(value, ';');
+    const auto fields = KeyList::Fields(value);
     switch (type) {
     case Enums::ListStates::ANGEHOERIGE:
         return std::make_unique<AngehoerigerKontakt>(FieldAt(fields, 0), FieldAt(fields, 1));

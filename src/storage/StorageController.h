@@ -38,9 +38,8 @@ public:
     // What became of the last flush: why the last false from Save, Update or a Delete was no refusal.
     static FlushResult LastFlushResult();
 
-    // The rules every Save applies, for screens that want to tell the user before saving: whether a name
-    // and the other fields can be stored as they are, and whether the name is already taken.
-    static bool IsStorable(std::span<const std::string_view> fields);
+    // The rule every Save applies, for screens that want to tell the user before saving: whether the
+    // name is already taken. Any text can be stored, separators included.
     static bool IsNameTaken(std::string_view name);
 
     // Contacts. Save takes an Angehöriger or a Sonstiger; Update two records of the same kind.

@@ -22,10 +22,8 @@ std::set<std::string, std::less<>> UserKeys(KeyValueStore& store) {
     std::set<std::string, std::less<>> keys;
     for (const auto listKey : EntryListKeys) {
         keys.emplace(listKey);
-        const auto keyList = store.GetString(listKey);
-        if (!keyList.empty())
-            for (const auto name : Split(keyList, ','))
-                keys.emplace(name);
+        for (auto& name : KeyList::Names(store.GetString(listKey)))
+            keys.emplace(std::move(name));
     }
     for (const auto& field : ProfilFields)
         keys.emplace(field.key);

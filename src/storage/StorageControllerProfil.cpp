@@ -1,3 +1,4 @@
+#include "storage/KeyList.h"
 #include "storage/ProfilFields.h"
 #include "storage/StorageController.h"
 #include "storage/StoreCommit.h"
@@ -119,17 +120,17 @@ std::optional<std::vector<Medikament>> StorageController::LoadMedikamente() {
 }
 
 Krankheit StorageController::ConvertToKrankheit(std::string_view value) {
-    const auto fields = Split(value, ';');
+    const auto fields = KeyList::Fields(value);
     return {FieldAt(fields, 0), FieldAt(fields, 1), FieldAt(fields, 2)};
 }
 
 Allergie StorageController::ConvertToAllergie(std::string_view value) {
-    const auto fields = Split(value, ';');
+    const auto fields = KeyList::Fields(value);
     return {FieldAt(fields, 0), FieldAt(fields, 1), FieldAt(fields, 2), FieldAt(fields, 3)};
 }
 
 Medikament StorageController::ConvertToMedikament(std::string_view value) {
-    const auto fields = Split(value, ';');
+    const auto fields = KeyList::Fields(value);
     return {FieldAt(fields, 0), FieldAt(fields, 1), FieldAt(fields, 2)};
 }
 

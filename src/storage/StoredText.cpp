@@ -43,6 +43,6 @@ bool IsValidUtf8(std::string_view text) {
     return true;
 }
 
-std::string FieldAt(const std::vector<std::string_view>& fields, std::size_t index) {
-    return index < fields.size() ? std::string(fields[index]) : std::string();
+std::string FieldAt(const std::vector<std::string>& fields, std::size_t index) {
+    return index < fields.size() ? fields[index] : std::string();
 }

@@ -16,4 +16,4 @@ std::string_view TrimLineBreaks(std::string_view text);
 bool IsValidUtf8(std::string_view text);
 
 // Piece `index`, or "" when the text has fewer pieces: old or damaged values still load.
-std::string FieldAt(const std::vector<std::string_view>& fields, std::size_t index);
+std::string FieldAt(const std::vector<std::string>& fields, std::size_t index);

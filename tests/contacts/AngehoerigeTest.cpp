@@ -137,10 +137,11 @@ TEST_F(AngehoerigeTest, ANameTheStoreWouldRefuseKeepsTheSaveButtonDimmedWithAHin
         {"Apotheke", "1", "Name bereits vergeben"}, // a Sonstiger's name: one key space for all
         {"Region", "1", "Name bereits vergeben"},   // a fixed key, though not stored yet
         {"P_Vorname", "1", "Name bereits vergeben"},
-        {"Mama,Papa", "1", "Bitte ohne , und ;"},
-        {"Mama;", "1", "Bitte ohne , und ;"},
-        {"Mama", "0664;1", "Bitte ohne , und ;"},
-        {"Mama, Papa", "", "Bitte ohne , und ;"}, // said even before the form is complete
+        {"Apotheke", "", "Name bereits vergeben"}, // said even before the form is complete
+        // People's own spelling is stored as written.
+        {"Huber, Nachbar", "1", ""},
+        {"Mama;", "1", ""},
+        {"Mama", "0664;1", ""},
         {"apotheke", "1", ""},
     };
     for (const auto& row : rows) {

@@ -110,7 +110,7 @@ TEST_F(SonstigeTest, SaveButtonsNeedANameAndANumberOrAWebAddress) {
         {"", "", "", false, ""},
         {"Taxi", "", "https://taxi.test", true, ""},
         {" ", "", " ", true, ""},
-        {"Taxi", "1", "https://taxi.test/?a=1;b=2", false, "Bitte ohne , und ;"},
+        {"Taxi", "1", "https://taxi.test/?a=1;b=2", true, ""},
         {"Gasnotruf", "", "x", false, "Name bereits vergeben"},
     };
     for (const auto* form : {Add, Edit}) {

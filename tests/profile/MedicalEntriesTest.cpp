@@ -65,7 +65,25 @@ TEST_P(MedicalEntriesTest, AddingStoresTheEntryShowsItLastOnBothScreensAndEmptie
     EXPECT_EQ(ShownPanels(), std::vector<std::string>{"Profil"});
 }
 
-// A name that any stored record holds, or a separator, dims the button and says why; what was typed
+// People's own spelling, commas and semicolons included, is added, listed and shown exactly.
+TEST_P(MedicalEntriesTest, CommasAndSemicolonsAreShownAsTyped) {
+    Start();
+    OpenAdd();
+    std::vector<std::string> typed = {"Tamsulosin 0,4 mg", "Atemnot; Schwellung",
+                                      "1x; abends, nach dem Essen", "\\s"};
+    typed.resize(family.inputs.size());
+    Fill(family.add, family, typed);
+    EXPECT_EQ(Text(family.add + "/txtHinweis"), "");
+    Tap(family.add + "/btnHinzfuegen");
+    for (const auto* shown : {"Profil", "ProfilBearbeiten"})
+        EXPECT_EQ(Rows(shown), std::vector<std::string>{"Tamsulosin 0,4 mg"}) << shown;
+    PressBack();
+    Tap(Content("Profil", family) + "/Tamsulosin 0,4 mg");
+    for (std::size_t i = 0; i < family.labels.size(); ++i)
+        EXPECT_EQ(Text(family.details + "/" + family.labels[i]), typed[i]) << family.labels[i];
+}
+
+// A name that any stored record holds dims the button and says why; what was typed
 // stays, and nothing is stored.
 TEST_P(MedicalEntriesTest, ARefusedEntryKeepsTheButtonDimmedWithAHintAndTheInputsKept) {
     const AngehoerigerKontakt mama("Mama", "1");
@@ -85,9 +103,9 @@ TEST_P(MedicalEntriesTest, ARefusedEntryKeepsTheButtonDimmedWithAHintAndTheInput
                                      {"Pollen", "", "Name bereits vergeben"},
                                      {"P_Vorname", "", "Name bereits vergeben"},
                                      {"Region", "", "Name bereits vergeben"},
-                                     {"Heu,Staub", "", "Bitte ohne , und ;"},
-                                     {"Heu;Staub", "", "Bitte ohne , und ;"},
-                                     {"Heu", "a;b", "Bitte ohne , und ;"},
+                                     {"Heu,Staub", "", ""},
+                                     {"Heu;Staub", "", ""},
+                                     {"Heu", "a;b", ""},
                                      {"asthma", "a,b", ""}};
     for (const auto& c : cases) {
         Type(family.add + "/txtBezeichnung", c.bezeichnung);

@@ -161,7 +161,7 @@ std::shared_ptr<const Kontakt> Sonstiger(std::string name, std::string telefonnu
     return std::make_shared<SonstigerKontakt>(std::move(name), std::move(telefonnummer), std::move(webseite));
 }
 
-TEST_F(FilledStoreTest, SaveRefusesTakenAndUnstorableNamesAndWritesNothing) {
+TEST_F(FilledStoreTest, SaveRefusesTakenNamesAndWritesNothing) {
     const std::vector<std::pair<std::string, std::shared_ptr<const Kontakt>>> cases = {
         {"a fixed key that is stored", Angehoeriger("Region", "1")},
         {"its own key list", Angehoeriger("A_Keys", "1")},
@@ -171,10 +171,6 @@ TEST_F(FilledStoreTest, SaveRefusesTakenAndUnstorableNamesAndWritesNothing) {
         {"an Angehöriger", Sonstiger("Mama", "1", "")},
         {"a Sonstiger", Angehoeriger("Taxi", "1")},
         {"empty name", Angehoeriger("", "1")},
-        {"comma in name", Angehoeriger("Oma,Opa", "1")},
-        {"semicolon in name", Sonstiger("Oma;Opa", "1", "")},
-        {"semicolon in number", Angehoeriger("Oma", "1;2")},
-        {"semicolon in web address", Sonstiger("Oma", "1", "a;b")},
         {"a Notruf", std::make_shared<NotrufKontakt>("Bergwacht", "140")},
         {"no record", nullptr},
     };
@@ -200,9 +196,6 @@ TEST_F(FilledStoreTest, UpdateRefusalsChangeNothing) {
             {"a Notruf", std::make_shared<NotrufKontakt>("Mama", "1"), mama},
             {"no new record", nullptr, mama},
             {"no old record", mama, nullptr},
-            {"comma in new name", Angehoeriger("Ma,ma", "1"), mama},
-            {"semicolon in number", Angehoeriger("Mama", "1;2"), mama},
-            {"semicolon in web address", Sonstiger("Taxi", "2", "https://taxi.test;x"), taxi},
         };
     for (const auto& [title, neu, alt] : cases) {
         SCOPED_TRACE(title);

@@ -112,14 +112,6 @@ TEST_F(ProfilStorageTest, EntryRefusalsWriteNothing) {
          [] {
              return StorageController::SaveAllergie({"", "Niesen", "", ""});
          }},
-        {"comma in name",
-         [] {
-             return StorageController::SaveAllergie({"Nuss,Pollen", "", "", ""});
-         }},
-        {"semicolon in a field",
-         [] {
-             return StorageController::SaveMedikament({"Aspirin", "1;2", ""});
-         }},
         {"rename onto a contact",
          [] {
              return StorageController::UpdateKrankheit({"Mama", "2010", ""}, {"Asthma", "2010", ""});
@@ -132,16 +124,81 @@ TEST_F(ProfilStorageTest, EntryRefusalsWriteNothing) {
          [] {
              return StorageController::UpdateAllergie({"Asthma", "", "", ""}, {"Asthma", "", "", ""});
          }},
-        {"semicolon in an updated field",
-         [] {
-             return StorageController::UpdateKrankheit({"Asthma", "2010;2011", ""}, {"Asthma", "", ""});
-         }},
     };
     for (const auto& [title, change] : cases) {
         SCOPED_TRACE(title);
         EXPECT_FALSE(change());
         EXPECT_EQ(store->Entries(), before);
     }
+}
+
+// People write "," and ";" in names and fields: stored, listed, renamed, deleted and backed up exactly.
+// Every key list and value written before reads as it did, also one that holds the escape character.
+TEST_F(ProfilStorageTest, SeparatorsAndTheEscapeCharacterAreKeptExactly) {
+    const Medikament tamsulosin{"Tamsulosin 0,4 mg", "Kapsel; retard", "1x täglich, abends"};
+    const Allergie nuss{"Nuss; Erdnuss", "Atemnot; Schwellung", "C:\\\\k \\s", "stark"};
+    const Allergie pollen{"Pollen", "\\", "", ""};
+    // Written before: plain key lists and values that hold the escape character.
+    store->SetString("Al_Keys", "Gr\\ser");
+    store->SetString("Gr\\ser", "Gr\\ser;\\s;\\k\\;");
+    store->SetString("K_Keys", "Asthma\\k");
+    store->SetString("Asthma\\k", "Asthma\\k;seit 2010\\;in Behandlung");
+    store->Flush();
+    ASSERT_TRUE(StorageController::SaveMedikament(tamsulosin));
+    ASSERT_TRUE(StorageController::SaveAllergie(nuss));
+    ASSERT_TRUE(StorageController::SaveAllergie(pollen));
+    const AngehoerigerKontakt huber("Huber, Nachbar", "0664 1");
+    ASSERT_TRUE(StorageController::Save(&huber));
+
+    const auto check = [&] {
+        const auto medikamente = StorageController::LoadMedikamente();
+        ASSERT_TRUE(medikamente.has_value());
+        ASSERT_EQ(medikamente->size(), 1u);
+        EXPECT_EQ((*medikamente)[0].Bezeichnung, tamsulosin.Bezeichnung);
+        EXPECT_EQ((*medikamente)[0].Beschreibung, tamsulosin.Beschreibung);
+        EXPECT_EQ((*medikamente)[0].Einnahmehaeufigkeit, tamsulosin.Einnahmehaeufigkeit);
+        const auto allergien = StorageController::LoadAllergien();
+        ASSERT_TRUE(allergien.has_value());
+        ASSERT_EQ(allergien->size(), 3u);
+        EXPECT_EQ((*allergien)[0].Bezeichnung, "Gr\\ser");
+        EXPECT_EQ((*allergien)[0].Symptome, "\\s");
+        EXPECT_EQ((*allergien)[0].Reaktion, "\\k\\");
+        EXPECT_EQ((*allergien)[1].Bezeichnung, nuss.Bezeichnung);
+        EXPECT_EQ((*allergien)[1].Symptome, nuss.Symptome);
+        EXPECT_EQ((*allergien)[1].Reaktion, nuss.Reaktion);
+        EXPECT_EQ((*allergien)[2].Symptome, "\\");
+        const auto krankheiten = StorageController::LoadKrankheiten();
+        ASSERT_TRUE(krankheiten.has_value());
+        ASSERT_EQ(krankheiten->size(), 1u);
+        EXPECT_EQ((*krankheiten)[0].Bezeichnung, "Asthma\\k");
+        EXPECT_EQ((*krankheiten)[0].Seit, "seit 2010\\");
+        const auto angehoerige = StorageController::LoadAngehoerige();
+        ASSERT_TRUE(angehoerige.has_value());
+        EXPECT_EQ((*angehoerige)[0].Name, "Huber, Nachbar");
+    };
+    check();
+    // The plain texts stay as they were stored.
+    EXPECT_EQ(store->GetString("Asthma\\k"), "Asthma\\k;seit 2010\\;in Behandlung");
+    EXPECT_EQ(store->GetString("Pollen"), "Pollen;\\;;");
+
+    // A name holding a separator is still one key: taken is taken.
+    EXPECT_FALSE(StorageController::SaveKrankheit({"Tamsulosin 0,4 mg", "", ""}));
+    EXPECT_TRUE(StorageController::IsNameTaken("Huber, Nachbar"));
+
+    // Through a backup and back.
+    const auto backup = StorageController::ExportBackup();
+    StorageController::ResetAll();
+    ASSERT_EQ(StorageController::ImportBackup(backup), std::nullopt);
+    check();
+
+    // Renamed in place and deleted, the others keep their places.
+    ASSERT_TRUE(StorageController::UpdateAllergie({"Nuss, Mandel; Pistazie", "", "", ""}, nuss));
+    ASSERT_TRUE(StorageController::DeleteAllergie(pollen));
+    const auto allergien = StorageController::LoadAllergien();
+    ASSERT_TRUE(allergien.has_value());
+    ASSERT_EQ(allergien->size(), 2u);
+    EXPECT_EQ((*allergien)[0].Bezeichnung, "Gr\\ser");
+    EXPECT_EQ((*allergien)[1].Bezeichnung, "Nuss, Mandel; Pistazie");
 }
 
 // The three entry kinds share one storage scheme; each kind brings its list key, a record whose
