@@ -28,12 +28,12 @@ bool IsValidUtf8(std::string_view text) {
                                                                   : 0;
         if (length == 0 || i + length > text.size())
             return false;
-        char32_t point = length == 1 ? lead : lead & (0x7F >> length);
+        auto point = static_cast<char32_t>(length == 1 ? lead : lead & (0x7F >> length));
         for (std::size_t k = 1; k < length; ++k) {
             const auto next = static_cast<unsigned char>(text[i + k]);
             if ((next & 0xC0) != 0x80)
                 return false;
-            point = (point << 6) | (next & 0x3F);
+            point = (point << 6) | static_cast<char32_t>(next & 0x3F);
         }
         constexpr char32_t smallest[] = {0, 0, 0x80, 0x800, 0x10000};
         if (point < smallest[length] || point > 0x10FFFF || (point >= 0xD800 && point <= 0xDFFF))
