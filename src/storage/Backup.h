@@ -22,7 +22,8 @@
 //   Ende;3
 //
 // Entries keep the order of their key list, and their values the stored form: a name or field that
-// holds a separator is escaped as the store escapes it (KeyList). Line breaks and "\" inside a value are written as "\n",
+// holds a separator is escaped as the store escapes it (KeyList). Line breaks and "\" inside a value are
+// written as "\n",
 // "\r" and "\\", so every value fits on its line.
 namespace Backup {
 
