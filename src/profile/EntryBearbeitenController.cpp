@@ -43,7 +43,7 @@ template <typename Family> std::optional<std::size_t> EntryBearbeitenController<
         while (position < entries->size() && (*entries)[position].Bezeichnung != entryToEdit->Bezeichnung)
             ++position;
     const bool deleted = Family::Delete(*entryToEdit);
-    SaveButtonState::ShowSaveResult(*txtSpeicherFehler, deleted);
+    SaveButtonState::ShowSaveResult(*txtSpeicherFehler, deleted, SaveButtonState::NotDeleted);
     if (!deleted)
         return std::nullopt;
     Family::FireUpdated();

@@ -67,7 +67,7 @@ TEST_F(EntrySaveFailureTest, AFailedDeleteKeepsThePanelAndTheStoredLists) {
     const auto storedBefore = store.Entries();
     disk.Set(FaultyDisk::Fault::ReadOnly);
     Tap(family.edit + "/btnLoeschen");
-    EXPECT_EQ(Text(family.edit + "/txtSpeicherFehler"), "Nicht gespeichert: Speicher schreibgeschützt");
+    EXPECT_EQ(Text(family.edit + "/txtSpeicherFehler"), "Nicht gelöscht: Speicher schreibgeschützt");
     EXPECT_EQ(ShownPanels(), std::vector<std::string>{family.edit});
     for (const auto* shown : {"Profil", "ProfilBearbeiten"})
         EXPECT_EQ(Labels(Content(shown, family)), std::vector<std::string>{"Asthma"}) << shown;
