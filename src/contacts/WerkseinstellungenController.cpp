@@ -2,6 +2,7 @@
 
 #include "contacts/SaveButtonState.h"
 #include "events/EventController.h"
+#include "storage/EnglischeAnsicht.h"
 #include "storage/ProfilFields.h"
 #include "storage/StorageController.h"
 #include "storage/StoredKeys.h"
@@ -11,6 +12,7 @@ bool WerkseinstellungenController::BtnZuruecksetzenClicked() {
     // they were.
     StorageController::BeginUnit();
     const auto region = StorageController::LoadRegion();
+    const bool isEnglisch = EnglischeAnsicht::IsStored(platform_.store);
     StorageController::ResetAll();
     StorageController::SetupFirstStartIfNeccessary();
     platform_.store.SetInt(StoredKeys::Nutzungsbedingungen, 1);
@@ -18,6 +20,9 @@ bool WerkseinstellungenController::BtnZuruecksetzenClicked() {
     // lacks: the next start with a connection brings that list back.
     if (region)
         StorageController::SetRegion(region->Id);
+    // So does the profile's view language, which the switch on the view still shows.
+    if (isEnglisch)
+        EnglischeAnsicht::Store(platform_.store, true);
     const bool committed = StorageController::CommitUnit();
     SaveButtonState::ShowSaveResult(*txtSpeicherFehler, committed);
     if (!committed)

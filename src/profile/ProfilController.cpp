@@ -2,6 +2,7 @@
 
 #include "events/EventController.h"
 #include "profile/ZuletztAktualisiert.h"
+#include "storage/EnglischeAnsicht.h"
 #include "storage/ProfilFields.h"
 #include "storage/StorageController.h"
 
@@ -15,26 +16,26 @@ struct SheetLabel {
     TextLabel* ProfilController::*label;
     std::string Profil::*text;
     bool isKeineAngabeWhenEmpty;
-    // Holds one of the edit screen's fixed choices, which read differently in English.
-    bool isChoice;
+    // For the edit screen's fixed choices, which read differently in English: their text in a language.
+    std::string (*choice)(const std::string& stored, Sprache sprache);
 };
 
 constexpr std::array<SheetLabel, 15> SheetLabels = {{
-    {&ProfilController::txtVorname, &Profil::Vorname, false, false},
-    {&ProfilController::txtNachname, &Profil::Nachname, false, false},
-    {&ProfilController::txtStrasse, &Profil::Strasse, false, false},
-    {&ProfilController::txtPostleitzahl, &Profil::Postleitzahl, true, false},
-    {&ProfilController::txtOrt, &Profil::Ort, false, false},
-    {&ProfilController::txtGeschlecht, &Profil::Geschlecht, false, true},
-    {&ProfilController::txtGeburtstag, &Profil::Geburtstag, false, false},
-    {&ProfilController::txtGroesse, &Profil::Groesse, true, false},
-    {&ProfilController::txtGewicht, &Profil::Gewicht, true, false},
-    {&ProfilController::txtKrankenversicherungsnummer, &Profil::Krankenversicherungsnummer, true, false},
-    {&ProfilController::txtBlutgruppe, &Profil::Blutgruppe, false, true},
-    {&ProfilController::txtRhesusfaktor, &Profil::Rhesusfaktor, false, true},
-    {&ProfilController::txtOrganspender, &Profil::IstOrganspender, false, true},
-    {&ProfilController::txtSchwanger, &Profil::IstSchwanger, false, true},
-    {&ProfilController::txtLetzteTetanusImpfung, &Profil::LetzteTetanusImpfung, false, false},
+    {&ProfilController::txtVorname, &Profil::Vorname, false, nullptr},
+    {&ProfilController::txtNachname, &Profil::Nachname, false, nullptr},
+    {&ProfilController::txtStrasse, &Profil::Strasse, false, nullptr},
+    {&ProfilController::txtPostleitzahl, &Profil::Postleitzahl, true, nullptr},
+    {&ProfilController::txtOrt, &Profil::Ort, false, nullptr},
+    {&ProfilController::txtGeschlecht, &Profil::Geschlecht, false, &ChoiceValue},
+    {&ProfilController::txtGeburtstag, &Profil::Geburtstag, false, nullptr},
+    {&ProfilController::txtGroesse, &Profil::Groesse, true, nullptr},
+    {&ProfilController::txtGewicht, &Profil::Gewicht, true, nullptr},
+    {&ProfilController::txtKrankenversicherungsnummer, &Profil::Krankenversicherungsnummer, true, nullptr},
+    {&ProfilController::txtBlutgruppe, &Profil::Blutgruppe, false, &BlutgruppeValue},
+    {&ProfilController::txtRhesusfaktor, &Profil::Rhesusfaktor, false, &ChoiceValue},
+    {&ProfilController::txtOrganspender, &Profil::IstOrganspender, false, &ChoiceValue},
+    {&ProfilController::txtSchwanger, &Profil::IstSchwanger, false, &ChoiceValue},
+    {&ProfilController::txtLetzteTetanusImpfung, &Profil::LetzteTetanusImpfung, false, nullptr},
 }};
 
 } // namespace
@@ -46,6 +47,10 @@ void ProfilController::attach() {
     EventController::AllergienUpdated.Subscribe({this, &ProfilController::EventController_AllergienUpdated});
     EventController::MedikamenteUpdated.Subscribe(
         {this, &ProfilController::EventController_MedikamenteUpdated});
+}
+
+void ProfilController::activate() {
+    togEnglisch->SetIsOn(EnglischeAnsicht::IsStored(*store));
 }
 
 void ProfilController::FireUpdate() {
@@ -61,6 +66,11 @@ void ProfilController::EventController_ProfileUpdated(const Profil& profil) {
 
 void ProfilController::TogEnglischChanged() {
     const auto sprache = CurrentSprache();
+    // Only a change by the user is written: the start's own setting finds the store as it is.
+    if (EnglischeAnsicht::IsStored(*store) != togEnglisch->IsOn()) {
+        EnglischeAnsicht::Store(*store, togEnglisch->IsOn());
+        store->Flush();
+    }
     for (const auto& [label, beschriftung] : beschriftungen)
         label->SetText(std::string(Caption(beschriftung, sprache)));
     ShowSheet();
@@ -75,8 +85,10 @@ void ProfilController::ShowSheet() {
     for (const auto& sheet : SheetLabels) {
         const auto& text = shown_.*sheet.text;
         auto shown = sheet.isKeineAngabeWhenEmpty && text.empty() ? std::string(KeineAngabe) : text;
+        if (sheet.choice)
+            shown = sheet.choice(shown, sprache);
         // "k.A." is the marker of a field left out, in every field.
-        if (sheet.isChoice || shown == KeineAngabe)
+        else if (shown == KeineAngabe)
             shown = ChoiceValue(shown, sprache);
         (this->*sheet.label)->SetText(shown);
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ads/AdController.h"
+#include "platform/KeyValueStore.h"
 #include "platform/widgets/Controller.h"
 #include "platform/widgets/ListEntry.h"
 #include "platform/widgets/Widgets.h"
@@ -18,6 +19,8 @@
 class ProfilController : public Controller {
 public:
     void attach() override;
+    // The English view as it was left at the last start.
+    void activate() override;
 
     // Both profile screens rebuild their three lists from the store.
     void FireUpdate();
@@ -30,7 +33,8 @@ public:
     // the sheet shows it, and so does opening the view, on which the day may have moved on.
     void ShowZuletztAktualisiert();
 
-    // The English view: captions and choice values in the toggle's language; typed text as typed.
+    // The English view: captions and choice values in the toggle's language; typed text as typed. The
+    // choice is stored for the next start.
     void TogEnglischChanged();
     Sprache CurrentSprache() const;
 
@@ -63,6 +67,7 @@ public:
     AdController* adController = nullptr;
 
     Toggle* togEnglisch = nullptr;
+    KeyValueStore* store = nullptr;
     // The labels that show a caption of the view, and which.
     std::vector<std::pair<TextLabel*, Beschriftung>> beschriftungen;
 

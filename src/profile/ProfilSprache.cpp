@@ -40,6 +40,11 @@ constexpr std::array<Wording, static_cast<std::size_t>(Beschriftung::Count)> Cap
     {Beschriftung::Bearbeiten, "Bearbeiten", "Edit"},
     {Beschriftung::NotfallkarteErstellen, "Notfallkarte erstellen", "Make emergency card"},
     {Beschriftung::Notfallkarte, "NOTFALLKARTE", "EMERGENCY CARD"},
+    {Beschriftung::Fortsetzung, "FORTSETZUNG", "CONTINUATION"},
+    // "%1" is the number of entries that follow.
+    {Beschriftung::WeitereAufDerFortsetzung, "+ %1 weitere auf der Fortsetzung",
+     "+ %1 more on the continuation card"},
+    {Beschriftung::WeitereAufDerKarte, "+ %1 weitere auf der Karte", "+ %1 more on the card"},
     {Beschriftung::NotfallkarteGespeichert, "Notfallkarte gespeichert:", "Emergency card saved:"},
     {Beschriftung::NotfallkarteFehler, "Notfallkarte nicht gespeichert:", "Emergency card not saved:"},
     {Beschriftung::ZuletztAktualisiert, "Zuletzt aktualisiert", "Last updated"},
@@ -66,7 +71,8 @@ struct ChoiceWording {
     std::string_view english;
 };
 
-// Every option of the edit screen's drop-downs that reads differently in English; blood groups do not.
+// Every option of the edit screen's drop-downs that reads differently in English; the blood group 0 is
+// one of its own (BlutgruppeValue), for a "0" typed elsewhere stays a zero.
 constexpr std::array<ChoiceWording, 7> Choices = {{
     {KeineAngabe, "not given"},
     {"männlich", "male"},
@@ -90,6 +96,12 @@ std::string ChoiceValue(const std::string& stored, Sprache sprache) {
             if (stored == choice.deutsch)
                 return std::string(choice.english);
     return stored;
+}
+
+std::string BlutgruppeValue(const std::string& stored, Sprache sprache) {
+    if (sprache == Sprache::Englisch && stored == "0")
+        return "O";
+    return ChoiceValue(stored, sprache);
 }
 
 std::optional<Sprache> SpracheOfCode(std::string_view code) {

@@ -37,6 +37,9 @@ enum class Beschriftung {
     Bearbeiten,
     NotfallkarteErstellen,
     Notfallkarte,
+    Fortsetzung,
+    WeitereAufDerFortsetzung,
+    WeitereAufDerKarte,
     NotfallkarteGespeichert,
     NotfallkarteFehler,
     ZuletztAktualisiert,
@@ -53,3 +56,7 @@ std::string_view Caption(Beschriftung beschriftung, Sprache sprache);
 // A fixed choice value ("männlich", "ja", "positiv", "k.A." …) in the given language; any other text,
 // typed by the user, comes back as it is.
 std::string ChoiceValue(const std::string& stored, Sprache sprache);
+
+// The stored blood group in the given language: the group stored as "0" is written "O" in English, as
+// English speakers write it; any other text as ChoiceValue gives it.
+std::string BlutgruppeValue(const std::string& stored, Sprache sprache);

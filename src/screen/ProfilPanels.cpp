@@ -200,6 +200,7 @@ void BuildProfilView(ScreenContext& context, ProfilController& view) {
     caption("Postleitzahl", Beschriftung::Postleitzahl);
     caption("Ort", Beschriftung::Ort);
     view.togEnglisch = profil.Add<Toggle>("togEnglisch");
+    view.store = &context.platform.store;
     view.togEnglisch->OnValueChanged().Add([&view](bool) { view.TogEnglischChanged(); });
 }
 

@@ -19,6 +19,8 @@ inline constexpr std::string_view Nutzungsbedingungen = "Nutzungsbedingungen";
 inline constexpr std::string_view IsRegionUploaded = "IsRegionUploaded";
 // The day the data sheet or one of its entries last changed, as YYYY-MM-DD.
 inline constexpr std::string_view ZuletztAktualisiert = "ZuletztAktualisiert";
+// 1 while the profile's English view is on, kept from one start to the next; 0 or missing: German.
+inline constexpr std::string_view IsEnglischeAnsicht = "IsEnglischeAnsicht";
 } // namespace StoredKeys
 
 // True for the fixed keys above and the profile's field keys, whether or not they are stored yet:

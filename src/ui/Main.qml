@@ -17,27 +17,27 @@ Window {
     color: "#000000"
 
     // The fields of the three medical lists, the Bezeichnung first: their add and edit panels' inputs
-    // and their details panels' labels.
+    // and their details panels' labels, with the captions of the profile's English view.
     readonly property var krankheitFields: [
-        { part: "/txtBezeichnung", label: "Krankheit" },
-        { part: "/txtSeit", label: "Seit" },
-        { part: "/txtBehandlungsstatus", label: "Behandlungsstatus" }
+        { part: "/txtBezeichnung", label: "Krankheit", english: "Illness" },
+        { part: "/txtSeit", label: "Seit", english: "Since" },
+        { part: "/txtBehandlungsstatus", label: "Behandlungsstatus", english: "Treatment" }
     ]
     readonly property var krankheitDetailsFields: [
-        { part: "/txtBezeichnung", label: "Krankheit" },
-        { part: "/txtSeit", label: "Seit" },
-        { part: "/txtBehandlungszustand", label: "Behandlungsstatus" }
+        { part: "/txtBezeichnung", label: "Krankheit", english: "Illness" },
+        { part: "/txtSeit", label: "Seit", english: "Since" },
+        { part: "/txtBehandlungszustand", label: "Behandlungsstatus", english: "Treatment" }
     ]
     readonly property var allergieFields: [
-        { part: "/txtBezeichnung", label: "Allergie" },
-        { part: "/txtSymptome", label: "Symptome" },
-        { part: "/txtReaktion", label: "Reaktion" },
-        { part: "/txtIntensitaet", label: "Intensität" }
+        { part: "/txtBezeichnung", label: "Allergie", english: "Allergy" },
+        { part: "/txtSymptome", label: "Symptome", english: "Symptoms" },
+        { part: "/txtReaktion", label: "Reaktion", english: "Reaction" },
+        { part: "/txtIntensitaet", label: "Intensität", english: "Severity" }
     ]
     readonly property var medikamentFields: [
-        { part: "/txtBezeichnung", label: "Medikament" },
-        { part: "/txtBeschreibung", label: "Beschreibung" },
-        { part: "/txtEinnahmehaeufigkeit", label: "Einnahmehäufigkeit" }
+        { part: "/txtBezeichnung", label: "Medikament", english: "Medication" },
+        { part: "/txtBeschreibung", label: "Beschreibung", english: "Description" },
+        { part: "/txtEinnahmehaeufigkeit", label: "Einnahmehäufigkeit", english: "How often taken" }
     ]
 
     // The Panels that share a page, with what each tells it besides its name; every other Panel shows
@@ -69,39 +69,39 @@ Window {
         },
         KrankheitHinzufuegen: {
             page: "MedicalEntryEditorPage.qml",
-            properties: { title: "Krankheit hinzufügen", fields: window.krankheitFields, adding: true }
+            properties: { title: "Krankheit hinzufügen", englishTitle: "Add illness", fields: window.krankheitFields, adding: true }
         },
         KrankheitBearbeiten: {
             page: "MedicalEntryEditorPage.qml",
-            properties: { title: "Krankheit bearbeiten", fields: window.krankheitFields }
+            properties: { title: "Krankheit bearbeiten", englishTitle: "Edit illness", fields: window.krankheitFields }
         },
         KrankheitDetails: {
             page: "MedicalEntryDetailsPage.qml",
-            properties: { title: "Krankheit", fields: window.krankheitDetailsFields }
+            properties: { title: "Krankheit", englishTitle: "Illness", fields: window.krankheitDetailsFields }
         },
         AllergieHinzufuegen: {
             page: "MedicalEntryEditorPage.qml",
-            properties: { title: "Allergie hinzufügen", fields: window.allergieFields, adding: true }
+            properties: { title: "Allergie hinzufügen", englishTitle: "Add allergy", fields: window.allergieFields, adding: true }
         },
         AllergieBearbeiten: {
             page: "MedicalEntryEditorPage.qml",
-            properties: { title: "Allergie bearbeiten", fields: window.allergieFields }
+            properties: { title: "Allergie bearbeiten", englishTitle: "Edit allergy", fields: window.allergieFields }
         },
         AllergieDetails: {
             page: "MedicalEntryDetailsPage.qml",
-            properties: { title: "Allergie", fields: window.allergieFields }
+            properties: { title: "Allergie", englishTitle: "Allergy", fields: window.allergieFields }
         },
         MedikamentHinzufuegen: {
             page: "MedicalEntryEditorPage.qml",
-            properties: { title: "Medikament hinzufügen", fields: window.medikamentFields, adding: true }
+            properties: { title: "Medikament hinzufügen", englishTitle: "Add medication", fields: window.medikamentFields, adding: true }
         },
         MedikamentBearbeiten: {
             page: "MedicalEntryEditorPage.qml",
-            properties: { title: "Medikament bearbeiten", fields: window.medikamentFields }
+            properties: { title: "Medikament bearbeiten", englishTitle: "Edit medication", fields: window.medikamentFields }
         },
         MedikamentDetails: {
             page: "MedicalEntryDetailsPage.qml",
-            properties: { title: "Medikament", fields: window.medikamentFields }
+            properties: { title: "Medikament", englishTitle: "Medication", fields: window.medikamentFields }
         }
     })
 

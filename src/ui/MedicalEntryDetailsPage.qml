@@ -3,7 +3,8 @@ import QtQuick
 import QtQuick.Layouts
 
 // The fields of one illness, allergy or medication; `panel` is the Panel's id and `fields` its labels
-// as { part: "/txtSeit", label: "Seit" }, the Bezeichnung first, shown as the heading.
+// as { part: "/txtSeit", label: "Seit", english: "Since" }, the Bezeichnung first, shown as the heading.
+// Captions follow the profile's English view.
 PageFrame {
     id: page
 
@@ -19,7 +20,7 @@ PageFrame {
             font.bold: true
             Layout.fillWidth: true
             Accessible.role: Accessible.Heading
-            Accessible.name: page.fields[0].label + ": " + text
+            Accessible.name: ProfilSprache.of(page.fields[0].label, page.fields[0].english) + ": " + text
         }
         Repeater {
             // Read by index: a delegate's modelData is untyped, so bindings on its members stay uncompiled.
@@ -27,14 +28,14 @@ PageFrame {
             delegate: ProfilValue {
                 required property int index
                 widgetId: page.panel + page.fields[index + 1].part
-                caption: page.fields[index + 1].label
+                caption: ProfilSprache.of(page.fields[index + 1].label, page.fields[index + 1].english)
                 Layout.fillWidth: true
             }
         }
         Item { Layout.fillHeight: true }
         ModelButton {
             widgetId: page.panel + "/btnSchliessen"
-            text: "Schließen"
+            text: ProfilSprache.of("Schließen", "Close")
             tint: Theme.ink
             Layout.fillWidth: true
         }

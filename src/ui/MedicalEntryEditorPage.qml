@@ -4,8 +4,9 @@ import QtQuick.Layouts
 import Kavelin.Bridge
 
 // Adding or editing an illness, allergy or medication; `panel` is the Panel's id and `fields` its
-// inputs as { part: "/txtSeit", label: "Seit" }, the Bezeichnung first. An add panel has its add button,
-// an edit panel its save and delete buttons.
+// inputs as { part: "/txtSeit", label: "Seit", english: "Since" }, the Bezeichnung first. An add panel
+// has its add button, an edit panel its save and delete buttons. Captions follow the profile's English
+// view; what is typed stays as typed.
 PageFrame {
     id: page
 
@@ -27,7 +28,7 @@ PageFrame {
             spacing: Theme.margin
             ModelTextField {
                 widgetId: page.panel + page.fields[0].part
-                label: page.fields[0].label
+                label: ProfilSprache.of(page.fields[0].label, page.fields[0].english)
                 Layout.fillWidth: true
             }
             // Why the form cannot be stored as it is, under the Bezeichnung.
@@ -43,13 +44,13 @@ PageFrame {
                 delegate: ModelTextField {
                     required property int index
                     widgetId: page.panel + page.fields[index + 1].part
-                    label: page.fields[index + 1].label
+                    label: ProfilSprache.of(page.fields[index + 1].label, page.fields[index + 1].english)
                     Layout.fillWidth: true
                 }
             }
             ModelButton {
                 widgetId: page.panel + (page.adding ? "/btnHinzfuegen" : "/btnSpeichern")
-                text: page.confirmLabel ? page.confirmLabel.text : ""
+                text: ProfilSprache.of(page.confirmLabel ? page.confirmLabel.text : "", page.adding ? "Add" : "Save")
                 Layout.fillWidth: true
             }
             // Why the last change did not reach the store; empty after one that did.
@@ -61,13 +62,13 @@ PageFrame {
             }
             ModelButton {
                 widgetId: page.adding ? "" : page.panel + "/btnLoeschen"
-                text: "Löschen"
+                text: ProfilSprache.of("Löschen", "Delete")
                 tint: Theme.red
                 Layout.fillWidth: true
             }
             ModelButton {
                 widgetId: page.panel + "/btnAbbrechen"
-                text: "Abbrechen"
+                text: ProfilSprache.of("Abbrechen", "Cancel")
                 tint: Theme.ink
                 Layout.fillWidth: true
             }

@@ -2,12 +2,16 @@ import QtQuick
 import Kavelin.Bridge
 
 // A page over the main screen: a title bar with a back button (the back key), its content below and
-// its footer under that. With `contentRectangle` the content is as high as the layout made that
+// its footer under that. A page of the data sheet gives its `englishTitle`, and then follows the
+// profile's English view, title and back button alike. With `contentRectangle` the content is as high as the layout made that
 // rectangle, and the footer takes the rest of the canvas; without it the content fills the page.
 Rectangle {
     id: frame
 
     required property string title
+    property string englishTitle: ""
+    readonly property bool followsProfilSprache: englishTitle !== ""
+    readonly property string shownTitle: followsProfilSprache ? ProfilSprache.of(title, englishTitle) : title
     property string contentRectangle: ""
     property bool withBack: true
     default property alias content: body.data
@@ -31,7 +35,7 @@ Rectangle {
             anchors.right: parent.right
             anchors.rightMargin: Theme.margin
             anchors.verticalCenter: parent.verticalCenter
-            text: frame.title
+            text: frame.shownTitle
             color: Theme.paper
             font.pixelSize: Theme.titleFontSize
             font.bold: true
@@ -46,7 +50,7 @@ Rectangle {
             anchors.verticalCenter: parent.verticalCenter
             width: Theme.titleBarHeight
             height: Theme.titleBarHeight
-            text: "Zurück"
+            text: frame.followsProfilSprache ? ProfilSprache.of("Zurück", "Back") : "Zurück"
             onClicked: Bridge.back()
             // Marked only while pressed: a phone has no hover.
             Rectangle {

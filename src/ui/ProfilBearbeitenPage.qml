@@ -2,11 +2,13 @@ import QtQuick
 import QtQuick.Layouts
 
 // The data sheet's inputs and choices, and the medical lists with their add buttons; save and cancel
-// stay in view below the scrolling page.
+// stay in view below the scrolling page. Captions follow the profile's English view; the choices' options
+// are the texts stored, and stay as they are.
 PageFrame {
     id: page
 
     title: "Profil bearbeiten"
+    englishTitle: "Edit profile"
 
     Flickable {
         id: scroller
@@ -22,71 +24,71 @@ PageFrame {
             width: scroller.width
             spacing: Theme.margin
 
-            ModelTextField { widgetId: "ProfilBearbeiten/txtVorname"; label: "Vorname"; Layout.fillWidth: true }
-            ModelTextField { widgetId: "ProfilBearbeiten/txtNachname"; label: "Nachname"; Layout.fillWidth: true }
-            ModelTextField { widgetId: "ProfilBearbeiten/txtStrasse"; label: "Straße"; Layout.fillWidth: true }
+            ModelTextField { widgetId: "ProfilBearbeiten/txtVorname"; label: ProfilSprache.of("Vorname", "First name"); Layout.fillWidth: true }
+            ModelTextField { widgetId: "ProfilBearbeiten/txtNachname"; label: ProfilSprache.of("Nachname", "Last name"); Layout.fillWidth: true }
+            ModelTextField { widgetId: "ProfilBearbeiten/txtStrasse"; label: ProfilSprache.of("Straße", "Street"); Layout.fillWidth: true }
             ModelTextField {
                 widgetId: "ProfilBearbeiten/txtPostleitzahl"
-                label: "Postleitzahl"
+                label: ProfilSprache.of("Postleitzahl", "Postcode")
                 inputMethodHints: Qt.ImhDigitsOnly
                 Layout.fillWidth: true
             }
-            ModelTextField { widgetId: "ProfilBearbeiten/txtOrt"; label: "Ort"; Layout.fillWidth: true }
-            Choice { widgetId: "ProfilBearbeiten/txtGeschlecht"; label: "Geschlecht" }
+            ModelTextField { widgetId: "ProfilBearbeiten/txtOrt"; label: ProfilSprache.of("Ort", "Town"); Layout.fillWidth: true }
+            Choice { widgetId: "ProfilBearbeiten/txtGeschlecht"; label: ProfilSprache.of("Geschlecht", "Sex") }
             ModelTextField {
                 widgetId: "ProfilBearbeiten/txtGeburtstag"
-                label: "Geburtstag (TT.MM.JJJJ)"
+                label: ProfilSprache.of("Geburtstag (TT.MM.JJJJ)", "Date of birth (DD.MM.YYYY)")
                 // The flags added: the QML compiler has no bitwise or.
                 inputMethodHints: Qt.ImhDate + Qt.ImhPreferNumbers
                 Layout.fillWidth: true
             }
             ModelTextField {
                 widgetId: "ProfilBearbeiten/txtGroesse"
-                label: "Größe in cm"
+                label: ProfilSprache.of("Größe in cm", "Height in cm")
                 inputMethodHints: Qt.ImhDigitsOnly
                 Layout.fillWidth: true
             }
             ModelTextField {
                 widgetId: "ProfilBearbeiten/txtGewicht"
-                label: "Gewicht in kg"
+                label: ProfilSprache.of("Gewicht in kg", "Weight in kg")
                 inputMethodHints: Qt.ImhFormattedNumbersOnly
                 Layout.fillWidth: true
             }
             ModelTextField {
                 widgetId: "ProfilBearbeiten/txtKrankenversicherungsnummer"
-                label: "Versicherungsnummer"
+                label: ProfilSprache.of("Versicherungsnummer", "Health insurance number")
                 inputMethodHints: Qt.ImhDigitsOnly
                 Layout.fillWidth: true
             }
-            Choice { widgetId: "ProfilBearbeiten/txtBlutgruppe"; label: "Blutgruppe" }
-            Choice { widgetId: "ProfilBearbeiten/txtRhesusfaktor"; label: "Rhesusfaktor" }
-            Choice { widgetId: "ProfilBearbeiten/txtOrganspender"; label: "Organspender" }
-            Choice { widgetId: "ProfilBearbeiten/txtSchwanger"; label: "Schwanger" }
+            Choice { widgetId: "ProfilBearbeiten/txtBlutgruppe"; label: ProfilSprache.of("Blutgruppe", "Blood group") }
+            Choice { widgetId: "ProfilBearbeiten/txtRhesusfaktor"; label: ProfilSprache.of("Rhesusfaktor", "Rhesus factor") }
+            Choice { widgetId: "ProfilBearbeiten/txtOrganspender"; label: ProfilSprache.of("Organspender", "Organ donor") }
+            Choice { widgetId: "ProfilBearbeiten/txtSchwanger"; label: ProfilSprache.of("Schwanger", "Pregnant") }
             ModelTextField {
                 widgetId: "ProfilBearbeiten/txtLetzteTetanusImpfung"
-                label: "Letzte Tetanusimpfung (TT.MM.JJJJ)"
+                label: ProfilSprache.of("Letzte Tetanusimpfung (TT.MM.JJJJ)", "Last tetanus shot (DD.MM.YYYY)")
                 inputMethodHints: Qt.ImhDate + Qt.ImhPreferNumbers
                 Layout.fillWidth: true
             }
 
-            ProfilEntryList { title: "Krankheiten"; containerId: "ProfilBearbeiten/transformKrankheitenContent"; Layout.fillWidth: true }
+            ProfilEntryList { title: ProfilSprache.of("Krankheiten", "Illnesses"); containerId: "ProfilBearbeiten/transformKrankheitenContent"; Layout.fillWidth: true }
             ModelButton {
                 widgetId: "ProfilBearbeiten/btnKrankheitHinzufuegen"
-                text: "Krankheit hinzufügen"
+                text: ProfilSprache.of("Krankheit hinzufügen", "Add illness")
                 tint: Theme.ink
                 Layout.fillWidth: true
             }
-            ProfilEntryList { title: "Allergien"; containerId: "ProfilBearbeiten/transformAllergienContent"; Layout.fillWidth: true }
+            ProfilEntryList { title: ProfilSprache.of("Allergien", "Allergies"); containerId: "ProfilBearbeiten/transformAllergienContent"; Layout.fillWidth: true }
             ModelButton {
                 widgetId: "ProfilBearbeiten/btnAllergieHinzufuegen"
-                text: "Allergie hinzufügen"
+                text: ProfilSprache.of("Allergie hinzufügen", "Add allergy")
                 tint: Theme.ink
                 Layout.fillWidth: true
             }
-            ProfilEntryList { title: "Medikamente"; containerId: "ProfilBearbeiten/transformMedikamenteContent"; Layout.fillWidth: true }
+            ProfilEntryList { title: ProfilSprache.of("Medikamente", "Medications"); containerId: "ProfilBearbeiten/transformMedikamenteContent"; Layout.fillWidth: true }
             ModelButton {
                 widgetId: "ProfilBearbeiten/btnMedikamentHinzufuegen"
-                text: "Medikament hinzufügen"
+                text: ProfilSprache.of("Medikament hinzufügen", "Add medication")
                 tint: Theme.ink
                 Layout.fillWidth: true
             }
@@ -116,13 +118,13 @@ PageFrame {
             Layout.fillWidth: true
             ModelButton {
                 widgetId: "ProfilBearbeiten/btnAbbrechen"
-                text: "Abbrechen"
+                text: ProfilSprache.of("Abbrechen", "Cancel")
                 tint: Theme.ink
                 Layout.fillWidth: true
             }
             ModelButton {
                 widgetId: "ProfilBearbeiten/btnSpeichern"
-                text: "Speichern"
+                text: ProfilSprache.of("Speichern", "Save")
                 Layout.fillWidth: true
             }
         }

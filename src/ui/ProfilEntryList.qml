@@ -32,7 +32,7 @@ ColumnLayout {
     }
     Text {
         visible: list.rowCount === 0
-        text: list.emptyNode ? list.emptyNode.text : "Keine Einträge"
+        text: list.emptyNode ? list.emptyNode.text : ProfilSprache.of("Keine Einträge", "No entries")
         color: Theme.ink
         font.pixelSize: Theme.fontSize
         Layout.fillWidth: true

@@ -10,6 +10,7 @@ PageFrame {
     id: page
 
     title: "Profil"
+    englishTitle: "Profile"
 
     readonly property NodeProxy bearbeitenText: Bridge.node("Profil/txtBearbeiten")
     readonly property NodeProxy notfallkarteText: Bridge.node("Profil/txtNotfallkarte")

@@ -43,6 +43,6 @@ RowLayout {
         color: Theme.frame
         font.pixelSize: Theme.titleFontSize
         Layout.fillWidth: true
-        Accessible.name: row.shownCaption + ": keine Angabe"
+        Accessible.name: row.shownCaption + ": " + ProfilSprache.of("keine Angabe", "not given")
     }
 }

@@ -70,7 +70,7 @@ TEST_F(ProfilViewTest, TheEnglishSwitchShowsCaptionsAndChoicesInEnglishAndTypedT
     const std::vector<Shown> shown = {
         {"txtVorname", "ja", "ja"},
         {"txtGeschlecht", "männlich", "male"},
-        {"txtBlutgruppe", "0", "0"},
+        {"txtBlutgruppe", "0", "O"},
         {"txtRhesusfaktor", "positiv", "positive"},
         {"txtSchwanger", "nein", "no"},
         {"txtOrt", "k.A.", "not given"},
@@ -101,8 +101,39 @@ TEST_F(ProfilViewTest, TheEnglishSwitchShowsCaptionsAndChoicesInEnglishAndTypedT
     EXPECT_EQ(Text("Profil/txtGeschlecht"), "female");
     EXPECT_EQ(store.GetString("P_Geschlecht", ""), "weiblich");
 
+    EXPECT_EQ(store.GetString("P_Blutgruppe", ""), "0");
+
     Switch("Profil/togEnglisch", false);
     EXPECT_EQ(Text("Profil/txtGeschlecht"), "weiblich");
+    EXPECT_EQ(Text("Profil/txtBeschriftungBlutgruppe"), "Blutgruppe");
+}
+
+// The switch is where the user left it at the next start, the data sheet in its language from the first
+// frame; the choice survives a factory reset as the region does, and no entry can take its key.
+TEST_F(ProfilViewTest, TheEnglishViewIsRememberedAcrossStarts) {
+    store.SetString("P_Blutgruppe", "0");
+    Start();
+    EXPECT_FALSE(store.HasKey(StoredKeys::IsEnglischeAnsicht)) << "a German start writes nothing";
+    OpenProfil();
+    Switch("Profil/togEnglisch", true);
+    EXPECT_EQ(store.GetInt(StoredKeys::IsEnglischeAnsicht, 0), 1);
+
+    Start();
+    EXPECT_TRUE(Get<Toggle>("Profil/togEnglisch").IsOn());
+    EXPECT_EQ(Text("Profil/txtBlutgruppe"), "O");
+    EXPECT_EQ(Text("Profil/txtBeschriftungBlutgruppe"), "Blood group");
+    EXPECT_FALSE(StorageController::SaveAllergie({std::string(StoredKeys::IsEnglischeAnsicht), "", "", ""}));
+
+    Tap("Main/btnMenu");
+    Tap("Main/btnWerkseinstellungen");
+    Tap("Werkseinstellungen/btnZuruecksetzen");
+    EXPECT_EQ(store.GetInt(StoredKeys::IsEnglischeAnsicht, 0), 1);
+
+    OpenProfil();
+    Switch("Profil/togEnglisch", false);
+    EXPECT_EQ(store.GetInt(StoredKeys::IsEnglischeAnsicht, 1), 0);
+    Start();
+    EXPECT_FALSE(Get<Toggle>("Profil/togEnglisch").IsOn());
     EXPECT_EQ(Text("Profil/txtBeschriftungBlutgruppe"), "Blutgruppe");
 }
 
