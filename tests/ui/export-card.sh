@@ -27,7 +27,7 @@ for lang in de en; do
     for fact in "${facts[@]}"; do
         [[ "$text" == *"$fact"* ]] || fail "card-$lang.pdf lacks '$fact': $text"
     done
-    pdftoppm -r 200 -png -singlefile "card-$lang.pdf" "page-$lang"
+    pdftoppm -r 150 -png -singlefile "card-$lang.pdf" "page-$lang"
     zbarimg --quiet --raw "page-$lang.png" > "decoded-$lang.txt" || fail "no QR code on card-$lang.pdf"
     cmp -s "decoded-$lang.txt" "expected-$lang.txt" || fail "the QR code of card-$lang.pdf says $(cat "decoded-$lang.txt")"
 done

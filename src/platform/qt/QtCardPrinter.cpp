@@ -1,5 +1,7 @@
 #include "platform/qt/QtCardPrinter.h"
 
+#include "platform/qt/CardFlow.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -7,6 +9,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QStandardPaths>
+#include <QTextOption>
 #include <memory>
 #include <qrencode.h>
 
@@ -19,6 +22,14 @@ constexpr double PaddingMm = 3;
 constexpr double CutMarkGapMm = 2;
 constexpr double CutMarkLengthMm = 5;
 constexpr double QrSideMm = 38;
+// The sides on an A4 page, two a row and five rows, edge to edge so that one cut parts two of them: the
+// front and the back first, side by side, then the continuation cards.
+constexpr int SidesPerRow = 2;
+constexpr int SidesPerPage = 10;
+constexpr double PageMarginXMm = (210 - SidesPerRow * CardWidthMm) / 2;
+constexpr double PageMarginYMm = (297 - SidesPerPage / SidesPerRow * CardHeightMm) / 2;
+constexpr double CardHeadingPointSize = 12;
+constexpr double ContinuationHeadingPointSize = 8;
 
 double Px(double mm) {
     return mm * Dpi / 25.4;
@@ -28,65 +39,52 @@ QString Text(const std::string& text) {
     return QString::fromStdString(text);
 }
 
-// Without shaping Qt joins no "ffl" into one ligature glyph, which a PDF reader would copy or read
-// aloud as a sign rather than as the letters of a drug's or an illness's name.
-QFont CardFont(double pointSize, bool isBold) {
-    QFont font("DejaVu Sans");
-    font.setPointSizeF(pointSize);
-    font.setBold(isBold);
-    font.setStyleStrategy(QFont::PreferNoShaping);
-    return font;
-}
-
-// Cut marks at the four corners, outside the card so that none is left on it after cutting.
-void DrawCutMarks(QPainter& painter, const QRectF& card) {
+// Cut marks in the margins at both ends of every line between and around the sides of a page, so that
+// none is left on a card after cutting.
+void DrawCutMarks(QPainter& painter) {
     painter.setPen(QPen(Qt::black, Px(0.2)));
     const double gap = Px(CutMarkGapMm);
     const double length = Px(CutMarkLengthMm);
-    for (const double x : {card.left(), card.right()}) {
-        for (const double y : {card.top(), card.bottom()}) {
-            const double outX = x == card.left() ? -1 : 1;
-            const double outY = y == card.top() ? -1 : 1;
-            painter.drawLine(QPointF(x + outX * gap, y), QPointF(x + outX * (gap + length), y));
-            painter.drawLine(QPointF(x, y + outY * gap), QPointF(x, y + outY * (gap + length)));
-        }
+    const QRectF grid(Px(PageMarginXMm), Px(PageMarginYMm), Px(SidesPerRow * CardWidthMm),
+                      Px(SidesPerPage / SidesPerRow * CardHeightMm));
+    for (int column = 0; column <= SidesPerRow; ++column) {
+        const double x = grid.left() + column * Px(CardWidthMm);
+        painter.drawLine(QPointF(x, grid.top() - gap), QPointF(x, grid.top() - gap - length));
+        painter.drawLine(QPointF(x, grid.bottom() + gap), QPointF(x, grid.bottom() + gap + length));
+    }
+    for (int row = 0; row <= SidesPerPage / SidesPerRow; ++row) {
+        const double y = grid.top() + row * Px(CardHeightMm);
+        painter.drawLine(QPointF(grid.left() - gap, y), QPointF(grid.left() - gap - length, y));
+        painter.drawLine(QPointF(grid.right() + gap, y), QPointF(grid.right() + gap + length, y));
     }
 }
 
-// Whether lines of a side may wrap: a long list of allergies may, a phone number must stay whole.
-enum class Wrap { Words, Never };
-
-// The lines as "Caption: value" in the largest font from `pointSize` down that lets them fit `area`.
-void DrawLines(QPainter& painter, const QRectF& area, const std::vector<CardLine>& lines, double pointSize,
-               Wrap wrap) {
-    QString text;
-    for (const auto& line : lines) {
-        if (!text.isEmpty())
-            text += "\n";
-        text += line.caption.empty() ? Text(line.value) : Text(line.caption) + ": " + Text(line.value);
-    }
-    const int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
-    const auto fits = [&] {
-        const QRectF wrapped = painter.boundingRect(area, flags, text);
-        const QRectF unwrapped = painter.boundingRect(area, Qt::AlignLeft | Qt::AlignTop, text);
-        return wrapped.height() <= area.height() &&
-               (wrap == Wrap::Words || unwrapped.width() <= area.width());
-    };
-    for (; pointSize > 4; pointSize -= 0.5) {
-        painter.setFont(CardFont(pointSize, false));
-        if (fits())
-            break;
-    }
-    painter.setPen(Qt::black);
-    painter.drawText(area, flags, text);
+QTextOption ParagraphOption() {
+    QTextOption option(Qt::AlignLeft | Qt::AlignTop);
+    // Between words, and inside a word only where one is wider than the side.
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    return option;
 }
 
-double DrawHeading(QPainter& painter, const QRectF& area, const std::string& heading, double pointSize) {
+double HeadingHeight(QPainter& painter, double width, const QString& heading, double pointSize) {
     painter.setFont(CardFont(pointSize, true));
+    return painter.boundingRect(QRectF(0, 0, width, Px(100)), heading, ParagraphOption()).height() + Px(1);
+}
+
+// A side's heading in red, then its paragraphs one under the other. The allergies are set apart by
+// their sign and colour, not by a bold face that would take a fifth more room for the longest list.
+void DrawSide(QPainter& painter, const QRectF& area, const CardSide& side, double headingPointSize) {
+    painter.setFont(CardFont(headingPointSize, true));
     painter.setPen(QColor(180, 0, 0));
-    const QRectF used = painter.boundingRect(area, Qt::AlignLeft | Qt::AlignTop, Text(heading));
-    painter.drawText(area, Qt::AlignLeft | Qt::AlignTop, Text(heading));
-    return used.height();
+    painter.drawText(area, side.heading, ParagraphOption());
+    double y = area.top() + HeadingHeight(painter, area.width(), side.heading, headingPointSize);
+    for (const auto& paragraph : side.paragraphs) {
+        painter.setFont(CardFont(side.pointSize, false));
+        painter.setPen(paragraph.isMarked ? QColor(150, 0, 0) : QColor(Qt::black));
+        const QRectF rest(area.left(), y, area.width(), area.bottom() - y);
+        painter.drawText(rest, paragraph.text, ParagraphOption());
+        y += painter.boundingRect(rest, paragraph.text, ParagraphOption()).height();
+    }
 }
 
 using QrCode = std::unique_ptr<QRcode, decltype(&QRcode_free)>;
@@ -157,30 +155,54 @@ bool QtCardPrinter::Print(const CardDocument& card, const std::string& path, std
             QFile::remove(partial);
             return false;
         }
-        const QRectF front(Px(62.2), Px(40), Px(CardWidthMm), Px(CardHeightMm));
-        const QRectF back = front.translated(0, Px(CardHeightMm + 20));
         const double padding = Px(PaddingMm);
+        const double innerWidth = Px(CardWidthMm) - 2 * padding;
+        const double innerHeight = Px(CardHeightMm) - 2 * padding;
+        // Modules of half a millimetre and more are still read by a phone camera at arm's length.
+        const double qrSide = Px(QrSideMm);
+        const double backWidth = innerWidth - qrSide - padding;
+        const auto heading = [&](const std::string& text, double width, double pointSize) {
+            return HeadingHeight(painter, width, Text(text), pointSize);
+        };
+        const CardFlowAreas areas{innerWidth,
+                                  innerHeight - heading(card.title, innerWidth, CardHeadingPointSize),
+                                  backWidth,
+                                  innerHeight - heading(card.backHeading, backWidth, CardHeadingPointSize),
+                                  innerWidth,
+                                  innerHeight - heading(card.continuationTitle + " 99/99", innerWidth,
+                                                        ContinuationHeadingPointSize)};
+        const auto sides =
+            FlowCard(card, areas, [&](const CardParagraph& paragraph, double pointSize, double width) {
+                painter.setFont(CardFont(pointSize, false));
+                return painter.boundingRect(QRectF(0, 0, width, Px(1000)), paragraph.text, ParagraphOption())
+                    .height();
+            });
 
-        for (const auto& side : {front, back}) {
+        for (std::size_t i = 0; i < sides.size(); ++i) {
+            const int slot = static_cast<int>(i) % SidesPerPage;
+            if (i > 0 && slot == 0 && !writer.newPage()) {
+                error = "cannot write " + path;
+                painter.end();
+                QFile::remove(partial);
+                return false;
+            }
+            if (slot == 0)
+                DrawCutMarks(painter);
+            const QRectF side(Px(PageMarginXMm + (slot % SidesPerRow) * CardWidthMm),
+                              Px(PageMarginYMm + (slot / SidesPerRow) * CardHeightMm), Px(CardWidthMm),
+                              Px(CardHeightMm));
             painter.setPen(QPen(QColor(200, 200, 200), Px(0.1)));
             painter.setBrush(Qt::NoBrush);
             painter.drawRect(side);
-            DrawCutMarks(painter, side);
+            auto inner = side.adjusted(padding, padding, -padding, -padding);
+            if (i == 1) {
+                DrawQrCode(painter,
+                           QRectF(inner.right() - qrSide, side.center().y() - qrSide / 2, qrSide, qrSide),
+                           *code);
+                inner.setWidth(backWidth);
+            }
+            DrawSide(painter, inner, sides[i], i < 2 ? CardHeadingPointSize : ContinuationHeadingPointSize);
         }
-
-        const auto frontInner = front.adjusted(padding, padding, -padding, -padding);
-        const double titleHeight = DrawHeading(painter, frontInner, card.title, 13);
-        DrawLines(painter, frontInner.adjusted(0, titleHeight + Px(1), 0, 0), card.front, 11, Wrap::Words);
-
-        // Modules of half a millimetre and more are still read by a phone camera at arm's length.
-        const double qrSide = Px(QrSideMm);
-        const QRectF qrArea(back.right() - padding - qrSide, back.center().y() - qrSide / 2, qrSide, qrSide);
-        DrawQrCode(painter, qrArea, *code);
-        const QRectF backInner(back.left() + padding, back.top() + padding,
-                               qrArea.left() - back.left() - 2 * padding, back.height() - 2 * padding);
-        const double headingHeight = DrawHeading(painter, backInner, card.backHeading, 13);
-        const auto backLines = card.back.empty() ? std::vector<CardLine>{{"", card.backEmpty}} : card.back;
-        DrawLines(painter, backInner.adjusted(0, headingHeight + Px(1), 0, 0), backLines, 11, Wrap::Never);
         if (!painter.end()) {
             error = "cannot write " + path;
             QFile::remove(partial);

@@ -5,8 +5,8 @@
 #include <string>
 #include <utility>
 
-// The card as a PDF (QPdfWriter): front and back of wallet size, 85.6 × 54 mm, with cut marks on an
-// A4 page; the QR code from libqrencode.
+// The card as a PDF (QPdfWriter): front and back of wallet size, 85.6 × 54 mm, and the continuation
+// cards its facts need, with cut marks on A4 pages (eight sides a page); the QR code from libqrencode.
 class QtCardPrinter : public CardPrinter {
 public:
     explicit QtCardPrinter(std::string defaultPath)
