@@ -90,23 +90,25 @@ protected:
     bool NoLongerReads(const std::string& name) const {
         return DriveEventsUntil([&] { return CountOf(name) == 0; });
     }
-    // What a reader's double tap does: the press action of the stop with that name.
-    void Press(const std::string& name) {
+    // What a reader's double tap does: the press action of the stop with that name, or of the list row.
+    void Press(const std::string& name, QAccessible::Role role = QAccessible::NoRole) {
         auto* window = QAccessible::queryAccessibleInterface(app->Window());
         ASSERT_NE(window, nullptr);
-        QAccessibleInterface* found = FindNamed(*window, name);
+        QAccessibleInterface* found = FindNamed(*window, name, role);
         ASSERT_NE(found, nullptr) << name << " among " << Joined(Names(Stops()));
         ASSERT_NE(found->actionInterface(), nullptr) << name;
         found->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     }
-    static QAccessibleInterface* FindNamed(QAccessibleInterface& parent, const std::string& name) {
+    static QAccessibleInterface* FindNamed(QAccessibleInterface& parent, const std::string& name,
+                                           QAccessible::Role role) {
         for (int i = 0; i < parent.childCount(); ++i) {
             QAccessibleInterface* child = parent.child(i);
             if (child == nullptr || child->state().invisible)
                 continue;
-            if (IsStop(child->role()) && child->text(QAccessible::Name).toStdString() == name)
+            const bool isWanted = role == QAccessible::NoRole ? IsStop(child->role()) : child->role() == role;
+            if (isWanted && child->text(QAccessible::Name).toStdString() == name)
                 return child;
-            if (auto* below = FindNamed(*child, name))
+            if (auto* below = FindNamed(*child, name, role))
                 return below;
         }
         return nullptr;
@@ -232,6 +234,63 @@ TEST_F(ScreenReaderTest, TheRefusalHintIsAnAlertRightUnderTheName) {
     ASSERT_NE(name, names.end());
     ASSERT_NE(name + 1, names.end());
     EXPECT_EQ(*(name + 1), "Name bereits vergeben");
+}
+
+// With the view's switch on, every page of the data sheet reads in English, from its heading on: the
+// view, the edit screen, an entry's add panel, its edit panel and its details. Off, German again.
+TEST_F(ScreenReaderTest, TheEnglishViewReadsEveryProfilPageInEnglish) {
+    ASSERT_TRUE(started);
+    ASSERT_TRUE(Reads("Rettung 144"));
+    const auto headingIs = [this](const std::string& heading) {
+        return DriveEventsUntil([&] {
+            const auto stops = Stops();
+            return !stops.empty() && stops.front().role == QAccessible::Heading &&
+                   stops.front().name == heading;
+        });
+    };
+    Press("Profil");
+    ASSERT_TRUE(headingIs("Profil"));
+    Press("English");
+    ASSERT_TRUE(headingIs("Profile")) << Joined(Names(Stops()));
+    EXPECT_TRUE(Reads("Blood group: not given")) << Joined(Names(Stops()));
+
+    Press("Edit");
+    ASSERT_TRUE(headingIs("Edit profile")) << Joined(Names(Stops()));
+    EXPECT_TRUE(Reads("Date of birth (DD.MM.YYYY)")) << Joined(Names(Stops()));
+    Press("Add illness");
+    ASSERT_TRUE(headingIs("Add illness")) << Joined(Names(Stops()));
+    for (const auto* caption : {"Illness", "Since", "Treatment", "Cancel"})
+        EXPECT_TRUE(Reads(caption)) << caption << " among " << Joined(Names(Stops()));
+    EXPECT_EQ(CountOf("Seit"), 0u) << Joined(Names(Stops()));
+
+    auto* field = FindItem(*app->Window()->contentItem(), "KrankheitHinzufuegen/txtBezeichnung");
+    ASSERT_NE(field, nullptr);
+    QQuickItem* textField = nullptr;
+    for (auto* child : field->childItems())
+        if (child->metaObject()->indexOfSignal("textEdited()") >= 0)
+            textField = child;
+    ASSERT_NE(textField, nullptr);
+    textField->setProperty("text", "Asthma");
+    QMetaObject::invokeMethod(textField, "textEdited");
+    ASSERT_TRUE(Reads("Add"));
+    Press("Add");
+    ASSERT_TRUE(headingIs("Edit profile"));
+    Press("Illnesses: Asthma", QAccessible::ListItem);
+    ASSERT_TRUE(headingIs("Edit illness")) << Joined(Names(Stops()));
+    EXPECT_TRUE(Reads("Delete")) << Joined(Names(Stops()));
+    Press("Back");
+    ASSERT_TRUE(headingIs("Edit profile"));
+    Press("Save");
+    ASSERT_TRUE(headingIs("Profile"));
+    Press("Illnesses: Asthma", QAccessible::ListItem);
+    ASSERT_TRUE(headingIs("Illness")) << Joined(Names(Stops()));
+    EXPECT_TRUE(Reads("Since: not given")) << Joined(Names(Stops()));
+    Press("Close");
+
+    ASSERT_TRUE(headingIs("Profile"));
+    Press("English");
+    ASSERT_TRUE(headingIs("Profil"));
+    EXPECT_TRUE(Reads("Blutgruppe: k.A.")) << Joined(Names(Stops()));
 }
 
 } // namespace
