@@ -164,6 +164,14 @@ TEST(NotfallkarteTest, TheCodeOfALongSheetHoldsTheFirstEntriesAndCountsTheRest) 
          at = qrText.find("Medikament Nummer", at + 1))
         ++shown;
     EXPECT_EQ(shown + static_cast<std::size_t>(counted), 30u) << qrText;
+
+    // A name longer than the code holds: the code is cut, at a whole character, and says so.
+    profil.Nachname = "";
+    for (int i = 0; i < 200; ++i)
+        profil.Nachname += "ä";
+    const auto cut = MakeNotfallkarte(profil, angehoerige, Sprache::Deutsch).qrText;
+    EXPECT_LE(cut.size(), CardQrMaxBytes);
+    EXPECT_TRUE(cut.ends_with("ää…")) << cut;
 }
 
 using NotfallkarteScreenTest = ProfilScreenFixture;

@@ -15,7 +15,8 @@ inline constexpr double CardSmallestPointSize = 6;
 
 QFont CardFont(double pointSize, bool isBold);
 
-// A paragraph of a side, drawn in one style: a fact with its caption, or one Angehöriger a line.
+// A paragraph of a side, drawn in one style: a fact with its caption and values; the Angehörige one a
+// line.
 struct CardParagraph {
     QString text;
     bool isMarked = false;
@@ -28,8 +29,7 @@ struct CardSide {
     double pointSize = CardLargestPointSize;
 };
 
-// What the card's sides look like: the front, the back beside the QR code and any continuation cards,
-// in this order. `height` gives the height of a paragraph at a size and width, as the page draws it.
+// The room for paragraphs under each kind of side's heading, in the page's units.
 struct CardFlowAreas {
     double frontWidth;
     double frontHeight;
@@ -38,7 +38,10 @@ struct CardFlowAreas {
     double continuationWidth;
     double continuationHeight;
 };
+// The height of a paragraph at a size and width, as the page draws it.
 using ParagraphHeight = std::function<double(const CardParagraph&, double pointSize, double width)>;
 
+// The card's facts flowed onto its sides: the front, the back beside the QR code and the continuation
+// cards the rest needs, in this order, each continuation numbered in its heading ("FORTSETZUNG … 1/3").
 std::vector<CardSide> FlowCard(const CardDocument& card, const CardFlowAreas& areas,
                                const ParagraphHeight& height);
