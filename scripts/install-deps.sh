@@ -44,6 +44,13 @@ packages=(
     dbus-daemon
     at-spi2-core
     python3-pyatspi
+    # Packaging: the .debs, their validators and the clean root they are installed in.
+    librsvg2-bin
+    dpkg-dev
+    desktop-file-utils
+    appstream
+    lintian
+    mmdebstrap
 )
 
 # One query for the whole list; a package it does not know is missing as well.
