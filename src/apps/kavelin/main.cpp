@@ -61,6 +61,8 @@ int main(int argc, char** argv) {
     QGuiApplication application(argc, argv);
     QGuiApplication::setApplicationName("kavelin");
     QGuiApplication::setOrganizationName("Kavelin");
+    // The shell matches the window to the launcher's entry, and its icon, by this name.
+    QGuiApplication::setDesktopFileName("at.kavelin.Kavelin");
     // One process per data folder: a later start hands its request to the one holding it and ends.
     const auto dataFolder = DataFolder(*options);
     QtSingleInstance instance(dataFolder);
