@@ -99,6 +99,19 @@ protected:
         ASSERT_NE(found->actionInterface(), nullptr) << name;
         found->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     }
+    // What typing into the text field of that widget does: its text changes and it says it was edited.
+    void TypeInto(const char* widgetId, const QString& text) {
+        auto* field = FindItem(*app->Window()->contentItem(), widgetId);
+        ASSERT_NE(field, nullptr) << widgetId;
+        // The text field under its caption: what the user types into.
+        QQuickItem* textField = nullptr;
+        for (auto* child : field->childItems())
+            if (child->metaObject()->indexOfSignal("textEdited()") >= 0)
+                textField = child;
+        ASSERT_NE(textField, nullptr) << widgetId;
+        textField->setProperty("text", text);
+        QMetaObject::invokeMethod(textField, "textEdited");
+    }
     static QAccessibleInterface* FindNamed(QAccessibleInterface& parent, const std::string& name,
                                            QAccessible::Role role) {
         for (int i = 0; i < parent.childCount(); ++i) {
@@ -216,17 +229,8 @@ TEST_F(ScreenReaderTest, TheRefusalHintIsAnAlertRightUnderTheName) {
     };
     EXPECT_TRUE(alerts().empty()) << "no hint before the name is typed";
 
-    auto* field = FindItem(*app->Window()->contentItem(), "AngehoerigenHinzufuegen/txtName");
-    ASSERT_NE(field, nullptr);
-    // The text field under its caption: what the user types into.
-    QQuickItem* textField = nullptr;
-    for (auto* child : field->childItems())
-        if (child->metaObject()->indexOfSignal("textEdited()") >= 0)
-            textField = child;
-    ASSERT_NE(textField, nullptr);
     // A name the seeded Sonstige already have.
-    textField->setProperty("text", "Apotheke");
-    QMetaObject::invokeMethod(textField, "textEdited");
+    TypeInto("AngehoerigenHinzufuegen/txtName", "Apotheke");
     ASSERT_TRUE(Reads("Name bereits vergeben"));
     EXPECT_EQ(alerts(), std::vector<std::string>{"Name bereits vergeben"});
     const auto names = Names(Stops());
@@ -263,15 +267,7 @@ TEST_F(ScreenReaderTest, TheEnglishViewReadsEveryProfilPageInEnglish) {
         EXPECT_TRUE(Reads(caption)) << caption << " among " << Joined(Names(Stops()));
     EXPECT_EQ(CountOf("Seit"), 0u) << Joined(Names(Stops()));
 
-    auto* field = FindItem(*app->Window()->contentItem(), "KrankheitHinzufuegen/txtBezeichnung");
-    ASSERT_NE(field, nullptr);
-    QQuickItem* textField = nullptr;
-    for (auto* child : field->childItems())
-        if (child->metaObject()->indexOfSignal("textEdited()") >= 0)
-            textField = child;
-    ASSERT_NE(textField, nullptr);
-    textField->setProperty("text", "Asthma");
-    QMetaObject::invokeMethod(textField, "textEdited");
+    TypeInto("KrankheitHinzufuegen/txtBezeichnung", "Asthma");
     ASSERT_TRUE(Reads("Add"));
     Press("Add");
     ASSERT_TRUE(headingIs("Edit profile"));
