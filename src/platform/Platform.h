@@ -37,3 +37,23 @@ struct Platform {
     CardPrinter& cardPrinter;
     PositionSource& position;
 };
+
+// The same device with another URL opener in its place.
+inline Platform WithUrlOpener(const Platform& device, UrlOpener& urlOpener) {
+    return {.store = device.store,
+            .http = device.http,
+            .tasks = device.tasks,
+            .timers = device.timers,
+            .dataDirectory = device.dataDirectory,
+            .reachability = device.reachability,
+            .operatingSystem = device.operatingSystem,
+            .pictures = device.pictures,
+            .urlOpener = urlOpener,
+            .lifecycle = device.lifecycle,
+            .random = device.random,
+            .log = device.log,
+            .input = device.input,
+            .frameClock = device.frameClock,
+            .cardPrinter = device.cardPrinter,
+            .position = device.position};
+}

@@ -3,17 +3,20 @@
 #include "ads/AdController.h"
 #include "ads/ScreenTable.h"
 #include "contacts/DetailsController.h"
+#include "practice/Uebungsmodus.h"
 #include "screen/KavelinBanner.h"
 #include "screen/ScreenAreas.h"
 #include "shell/AppController.h"
 
 std::unique_ptr<Screen> BuildMainScreen(Platform& platform, const Settings& settings) {
     auto screen = std::make_unique<Screen>();
-    ScreenContext context(platform, settings, *screen);
+    // First: every controller opens its URLs through the practice mode's hand-off.
+    auto& uebung = *screen->AddController(std::make_unique<Uebungsmodus>(platform));
+    ScreenContext context(uebung.ScreenPlatform(), settings, *screen);
     auto& nav = *context.nav;
-    nav.adController = context.AddController<AdController>(platform, settings);
+    nav.adController = context.AddController<AdController>(context.platform, settings);
     nav.detailsController = context.AddController<DetailsController>();
-    nav.app = context.AddController<AppController>(platform, settings);
+    nav.app = context.AddController<AppController>(context.platform, settings);
     context.listEntryTemplate = screen->AddTemplate(EntryTemplate());
 
     // Every Panel in the register; the main screen is brought in by start-up, every Panel starts hidden.
@@ -25,6 +28,8 @@ std::unique_ptr<Screen> BuildMainScreen(Platform& platform, const Settings& sett
     nav.app->animatorPnlMain = nav.PanelOf(ScreenNumber::Main);
     nav.app->animatorPnlNutzungsbedinungen = nav.PanelOf(ScreenNumber::Nutzungsbedingungen);
     nav.app->kavelinBannerPng = KavelinBannerPng();
+    // After the Panels: the window draws it over every page.
+    BuildUebungsband(context, uebung);
 
     const auto lists = BuildMainPanel(context);
     BuildNotrufeDetails(context);
@@ -32,11 +37,11 @@ std::unique_ptr<Screen> BuildMainScreen(Platform& platform, const Settings& sett
     const auto contacts = BuildEditableContactLists(context, lists);
     auto& region = BuildRegionAuswaehlen(context);
     BuildNutzungsbedingungen(context, region);
-    const auto menuBar = BuildMenu(context, region);
+    const auto menuBar = BuildMenu(context, region, uebung);
     BuildAdPanels(context);
     BuildErsteHilfe(context);
     BuildTutorial(context, menuBar);
-    BuildWerkseinstellungen(context, lists, contacts);
+    BuildWerkseinstellungen(context, lists, contacts, uebung);
     BuildUeber(context);
     // Below the about panel's content.
     BuildSicherung(context, lists, contacts);

@@ -1,6 +1,7 @@
 #include "ads/AdController.h"
 #include "contacts/BtnBeendenController.h"
 #include "onboarding/RegionAuswaehlenController.h"
+#include "practice/Uebungsmodus.h"
 #include "screen/ScreenAreas.h"
 
 #include <array>
@@ -9,7 +10,7 @@
 // The menu bar of the main screen (help, profile, menu) and the menu its menu button opens over the
 // main screen. An entry closes the menu before it opens its Panel, so the way back leads to the main
 // screen without it.
-MenuBar BuildMenu(ScreenContext& context, RegionAuswaehlenController& region) {
+MenuBar BuildMenu(ScreenContext& context, RegionAuswaehlenController& region, Uebungsmodus& uebung) {
     const auto& nav = context.nav;
     const auto& pictures = context.pictures;
     auto& main = context.PanelOf(ScreenNumber::Main);
@@ -45,6 +46,8 @@ MenuBar BuildMenu(ScreenContext& context, RegionAuswaehlenController& region) {
                 region->SetRegion();
             }
         });
+    // A switch: the menu stays open, the band shows at once.
+    uebung.togUebungsmodus = main.Add<Toggle>(*menu, "togUebungsmodus", false);
     auto* beenden = context.AddController<BtnBeendenController>(context.platform);
     OnClick(main.Add<Button>(*menu, "btnBeenden"), [menu, beenden] {
         menu->Hide();

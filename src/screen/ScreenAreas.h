@@ -5,6 +5,7 @@
 class LoeschenRueckgaengigController;
 class RegionAuswaehlenController;
 class SonstigenHinzufuegenController;
+class Uebungsmodus;
 
 // The builders of the screen's areas, each in a file of its own. What one area makes and another wires
 // to is handed on as the one builder's result and the other's parameter, never left in the context, so
@@ -43,14 +44,18 @@ struct MenuBar {
     Image* imgProfil;
     Image* imgMenuPoints;
 };
-MenuBar BuildMenu(ScreenContext& context, RegionAuswaehlenController& region);
+// The menu holds the practice mode's switch; the band it shows over every page is built right after
+// the Panels.
+MenuBar BuildMenu(ScreenContext& context, RegionAuswaehlenController& region, Uebungsmodus& uebung);
+void BuildUebungsband(ScreenContext& context, Uebungsmodus& uebung);
 void BuildTutorial(ScreenContext& context, const MenuBar& menuBar);
 // The undo of a delete offers itself on the profile edit screen too.
 void BuildProfil(ScreenContext& context, Button& btnProfil, LoeschenRueckgaengigController& rueckgaengig);
 
 void BuildAdPanels(ScreenContext& context);
 void BuildErsteHilfe(ScreenContext& context);
-void BuildWerkseinstellungen(ScreenContext& context, const MainLists& lists, const ContactLists& contacts);
+void BuildWerkseinstellungen(ScreenContext& context, const MainLists& lists, const ContactLists& contacts,
+                             Uebungsmodus& uebung);
 
 void BuildUeber(ScreenContext& context);
 void BuildSicherung(ScreenContext& context, const MainLists& lists, const ContactLists& contacts);

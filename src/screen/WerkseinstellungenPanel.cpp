@@ -1,11 +1,13 @@
 #include "contacts/WerkseinstellungenController.h"
 #include "events/EventController.h"
+#include "practice/Uebungsmodus.h"
 #include "screen/ScreenAreas.h"
 #include "screen/WerkseinstellungenText.h"
 #include "shell/AppController.h"
 
 // The factory reset: the panel is its question, what goes and what stays, and the two answers.
-void BuildWerkseinstellungen(ScreenContext& context, const MainLists& lists, const ContactLists& contacts) {
+void BuildWerkseinstellungen(ScreenContext& context, const MainLists& lists, const ContactLists& contacts,
+                             Uebungsmodus& uebung) {
     const auto& nav = context.nav;
     auto& reset = context.PanelOf(ScreenNumber::Werkseinstellungen);
     auto* controller = context.AddController<WerkseinstellungenController>(context.platform);
@@ -19,9 +21,10 @@ void BuildWerkseinstellungen(ScreenContext& context, const MainLists& lists, con
     reset.Add<TextLabel>(*content, "txtWerkseinstellungen", std::string(WerkseinstellungenText));
     controller->txtSpeicherFehler = reset.Add<TextLabel>(*content, "txtSpeicherFehler");
     OnClick(reset.AddButtonWithLabel(*content, "btnZuruecksetzen", "txtZuruecksetzen", "Zurücksetzen").first,
-            [nav, controller] {
+            [nav, controller, &uebung] {
                 if (!controller->BtnZuruecksetzenClicked())
                     return;
+                uebung.Ausschalten();
                 // The stored regions and advertisers are the built-in ones again: the region list
                 // refills and the banners follow.
                 EventController::FireDownloadRegionenFinished();

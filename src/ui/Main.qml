@@ -179,6 +179,13 @@ Window {
             }
         }
 
+        // First for a screen reader, drawn over every page.
+        UebungBand {
+            z: 1
+            width: canvas.width
+            height: canvas.height
+        }
+
         // Drawn in the order of the screen numbers: a later Panel is over an earlier one while both fade.
         Repeater {
             id: panels

@@ -52,13 +52,22 @@ Item {
                     ListElement { widgetId: "Main/btnAlleInserenten"; caption: "Regionale Partner" }
                     ListElement { widgetId: "Main/btnUeber"; caption: "Über Kavelin" }
                     ListElement { widgetId: "Main/btnWerkseinstellungen"; caption: "Werkseinstellungen" }
-                    ListElement { widgetId: "Main/btnBeenden"; caption: "Beenden" }
                 }
                 delegate: MenuEntry {
                     required property string caption
                     width: entries.width
                     text: caption
                 }
+            }
+            MenuSwitch {
+                widgetId: "Main/togUebungsmodus"
+                width: entries.width
+                text: "Übungsmodus"
+            }
+            MenuEntry {
+                widgetId: "Main/btnBeenden"
+                width: entries.width
+                text: "Beenden"
             }
         }
     }

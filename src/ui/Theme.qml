@@ -16,6 +16,8 @@ QtObject {
     // The list titles: with the menu bar and the main content they leave the banner bar its 640.
     readonly property int listTitleHeight: 147
     readonly property int bannerHeight: 360
+    // The practice mode's band over the top of every page.
+    readonly property int uebungBandHeight: 96
     readonly property int fontSize: 56
     readonly property int captionFontSize: 44
     readonly property int numberFontSize: 96
@@ -31,6 +33,8 @@ QtObject {
     readonly property color black: "#000000"
     // Text that says less than the rest (a field's caption, a hint), still at least 4.5 : 1 on paper.
     readonly property color quiet: "#5b6470"
+    // The practice mode's band: seen at once, on every page.
+    readonly property color uebungYellow: "#ffd200"
 
     // Every colour of text over what is behind it, each at least 4.5 : 1; the contrast test reads it.
     readonly property var textPairs: [
@@ -39,7 +43,8 @@ QtObject {
         { name: "quiet text on paper", text: quiet, background: paper },
         { name: "title on red", text: paper, background: red },
         { name: "hint on paper", text: red, background: paper },
-        { name: "caption on the light button", text: ink, background: shade }
+        { name: "caption on the light button", text: ink, background: shade },
+        { name: "practice band", text: black, background: uebungYellow }
     ]
     // The fills of buttons whose caption the page chooses with captionOn: the theme's and the model's
     // (the call and web buttons, usable and dimmed).

@@ -1,0 +1,58 @@
+import QtQuick
+import Kavelin.Bridge
+
+// A switch in the main screen's menu, as wide as its entries. Drawn without Qt Quick Controls: the menu
+// is made with the main screen.
+PlainButton {
+    id: entry
+
+    required property string widgetId
+    readonly property NodeProxy node: Bridge.node(widgetId)
+    readonly property bool isOn: node ? node.isOn : false
+
+    objectName: widgetId
+    visible: node ? node.active : false
+    implicitHeight: Theme.touchHeight
+    Accessible.role: Accessible.CheckBox
+    Accessible.checkable: true
+    Accessible.checked: isOn
+    onClicked: node.setIsOn(!isOn)
+
+    Rectangle {
+        anchors.fill: parent
+        color: entry.down ? Theme.shade : Theme.paper
+    }
+    Text {
+        anchors.left: parent.left
+        anchors.right: indicator.left
+        anchors.leftMargin: Theme.margin
+        anchors.rightMargin: Theme.margin / 2
+        anchors.verticalCenter: parent.verticalCenter
+        text: entry.text
+        color: Theme.ink
+        font.pixelSize: Theme.fontSize
+        elide: Text.ElideRight
+    }
+    Rectangle {
+        id: indicator
+        anchors.right: parent.right
+        anchors.rightMargin: Theme.margin
+        anchors.verticalCenter: parent.verticalCenter
+        width: Theme.switchWidth
+        height: Theme.switchWidth / 2
+        radius: height / 2
+        color: entry.isOn ? Theme.red : Theme.shade
+        border.width: 3
+        border.color: entry.isOn ? Theme.red : Theme.frame
+        Rectangle {
+            x: entry.isOn ? parent.width - width - 6 : 6
+            anchors.verticalCenter: parent.verticalCenter
+            width: parent.height - 12
+            height: width
+            radius: width / 2
+            color: Theme.paper
+            border.width: 3
+            border.color: Theme.frame
+        }
+    }
+}
