@@ -191,6 +191,8 @@ void AdController::GoBack() {
         return hideThenShow(Profil);
     case Datenschutzrichtlinie:
         return hideThenShow(Ueber);
+    case NotrufSms:
+        return showThenHide(notrufSmsZurueck);
     default:
         return showThenHide(Main);
     }

@@ -62,6 +62,9 @@ public:
 #undef KAVELIN_PANEL_FIELD
     // The menu lies over the main screen without a screen number of its own: the back key closes it.
     Panel* animatorPnlMenu = nullptr;
+    // The emergency SMS opens from the main screen's menu and from the Notrufe details: the back key
+    // returns to the one it came from.
+    ScreenNumber notrufSmsZurueck = ScreenNumber::Main;
 
     // The banner rotation.
     Image* imgAd = nullptr;

@@ -34,7 +34,8 @@
     SCREEN(ErsteHilfe)                                                                                       \
     SCREEN(AdDetails)                                                                                        \
     SCREEN(AlleInserenten)                                                                                   \
-    SCREEN(Datenschutzrichtlinie)
+    SCREEN(Datenschutzrichtlinie)                                                                            \
+    SCREEN(NotrufSms)
 
 // Numbered from 0 in the order of the list.
 enum class ScreenNumber {

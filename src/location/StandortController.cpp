@@ -39,6 +39,7 @@ StandortController::~StandortController() {
 }
 
 void StandortController::attach() {
+    current_.standort = ohneStandort;
     for (const auto& card : cards) {
         card.txtStandort->SetText(ohneStandort);
         card.panel->Changed().Add([this] { PanelsChanged(); });
@@ -63,23 +64,23 @@ void StandortController::PanelsChanged() {
 void StandortController::Refresh() {
     timers_.cancelScheduled(this, alterAktualisieren);
     const auto fix = source_.LatestFix();
-    std::string standort = ohneStandort;
+    Reading reading{fix, ohneStandort, "", Hinweis(source_.Status())};
     std::string genauigkeit;
-    std::string alter;
     if (fix) {
         // To the millisecond: an update due on the second sees that second, not a hair before it.
         const auto age = std::round((source_.Now() - fix->time) * 1000) / 1000;
-        standort = StandortText::Koordinaten(fix->latitude, fix->longitude);
+        reading.standort = StandortText::Koordinaten(fix->latitude, fix->longitude);
         genauigkeit = fix->accuracyMetres ? StandortText::Genauigkeit(*fix->accuracyMetres) : "";
-        alter = StandortText::Alter(age);
+        reading.alter = StandortText::Alter(age);
         timers_.schedule(this, alterAktualisieren, StandortText::SecondsUntilAlterChanges(age),
                          [this] { Refresh(); });
     }
-    const auto hinweis = Hinweis(source_.Status());
     for (const auto& card : cards) {
-        card.txtStandort->SetText(standort);
+        card.txtStandort->SetText(reading.standort);
         card.txtStandortGenauigkeit->SetText(genauigkeit);
-        card.txtStandortAlter->SetText(alter);
-        card.txtStandortHinweis->SetText(hinweis);
+        card.txtStandortAlter->SetText(reading.alter);
+        card.txtStandortHinweis->SetText(reading.hinweis);
     }
+    current_ = std::move(reading);
+    refreshed_.Notify();
 }

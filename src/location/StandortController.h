@@ -3,7 +3,10 @@
 #include "platform/PositionSource.h"
 #include "platform/TimerService.h"
 #include "platform/widgets/Controller.h"
+#include "platform/widgets/Notifier.h"
 
+#include <optional>
+#include <string>
 #include <vector>
 
 class Panel;
@@ -28,9 +31,21 @@ public:
         , timers_(timers) {}
     ~StandortController() override;
 
+    // What the card reads, for the messages that pass the position on.
+    struct Reading {
+        std::optional<PositionFix> fix;
+        std::string standort;
+        std::string alter;
+        std::string hinweis;
+    };
+
     std::vector<Card> cards;
 
     void attach() override;
+
+    const Reading& Current() const { return current_; }
+    // After every change of what the card reads.
+    Notifier<>& Refreshed() { return refreshed_; }
 
 private:
     void PanelsChanged();
@@ -38,4 +53,6 @@ private:
 
     PositionSource& source_;
     TimerService& timers_;
+    Reading current_;
+    Notifier<> refreshed_;
 };

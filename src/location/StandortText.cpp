@@ -35,10 +35,14 @@ std::string Koordinaten(double latitude, double longitude) {
 }
 
 std::string Genauigkeit(double metres) {
+    return "± " + Entfernung(metres);
+}
+
+std::string Entfernung(double metres) {
     const auto whole = std::max(1.0, std::round(metres));
     if (whole < 1000)
-        return "± " + Decimal(whole, 0) + " m";
-    return "± " + Decimal(std::round(whole / 100) / 10, 1) + " km";
+        return Decimal(whole, 0) + " m";
+    return Decimal(std::round(whole / 100) / 10, 1) + " km";
 }
 
 std::string Alter(double seconds) {

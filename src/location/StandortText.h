@@ -8,6 +8,8 @@ namespace StandortText {
 std::string Koordinaten(double latitude, double longitude);
 // "± 8 m", from a kilometre on "± 1,2 km".
 std::string Genauigkeit(double metres);
+// The same distance without the sign: "8 m", "1,2 km".
+std::string Entfernung(double metres);
 // "vor 5 s", "vor 3 min", "vor 2 h"; a fix from the future is new.
 std::string Alter(double seconds);
 // The seconds until Alter's text next changes.

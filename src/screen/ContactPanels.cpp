@@ -4,7 +4,7 @@
 #include "screen/ScreenAreas.h"
 
 // The details of an emergency service: its name and icon, and the call.
-void BuildNotrufeDetails(ScreenContext& context) {
+const TextLabel& BuildNotrufeDetails(ScreenContext& context) {
     const auto& nav = context.nav;
     auto& details = context.PanelOf(ScreenNumber::NotrufeDetails);
     auto* controller = context.AddController<NotrufeDetailsController>(context.platform);
@@ -17,6 +17,7 @@ void BuildNotrufeDetails(ScreenContext& context) {
     OnClick(details.Add<Button>("btnAnrufen"), [controller] { controller->Anrufen(); });
     OnClick(details.Add<Button>("btnSchliessen"),
             [nav] { nav->Go(ScreenNumber::NotrufeDetails, ScreenNumber::Main); });
+    return *controller->txtName;
 }
 
 // Which list a new entry goes into, before its add panel opens.

@@ -32,7 +32,7 @@ std::unique_ptr<Screen> BuildMainScreen(Platform& platform, const Settings& sett
     BuildUebungsband(context, uebung);
 
     const auto lists = BuildMainPanel(context);
-    BuildNotrufeDetails(context);
+    const auto& notrufName = BuildNotrufeDetails(context);
     BuildListeAuswaehlen(context);
     const auto contacts = BuildEditableContactLists(context, lists);
     auto& region = BuildRegionAuswaehlen(context);
@@ -47,7 +47,8 @@ std::unique_ptr<Screen> BuildMainScreen(Platform& platform, const Settings& sett
     BuildSicherung(context, lists, contacts);
     BuildProfil(context, *menuBar.btnProfil, *contacts.rueckgaengig);
     // Below the content of the call panels, which the builders above made.
-    BuildStandort(context);
+    auto& standort = BuildStandort(context);
+    BuildNotrufSms(context, standort, notrufName);
     // Last: it takes the layout rectangles the areas made and makes the ones they did not.
     BuildLayout(context);
     return screen;

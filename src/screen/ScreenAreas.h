@@ -5,6 +5,7 @@
 class LoeschenRueckgaengigController;
 class RegionAuswaehlenController;
 class SonstigenHinzufuegenController;
+class StandortController;
 class Uebungsmodus;
 
 // The builders of the screen's areas, each in a file of its own. What one area makes and another wires
@@ -21,7 +22,8 @@ struct MainLists {
     TextLabel* txtKeineSonstigen;
 };
 MainLists BuildMainPanel(ScreenContext& context);
-void BuildNotrufeDetails(ScreenContext& context);
+// The Notrufe details' name label, which the emergency SMS reads to choose the help.
+const TextLabel& BuildNotrufeDetails(ScreenContext& context);
 void BuildListeAuswaehlen(ScreenContext& context);
 
 // The undo of a delete, which the factory reset and the restore of a backup end, and the adder of the
@@ -59,5 +61,7 @@ void BuildWerkseinstellungen(ScreenContext& context, const MainLists& lists, con
 
 void BuildUeber(ScreenContext& context);
 void BuildSicherung(ScreenContext& context, const MainLists& lists, const ContactLists& contacts);
-void BuildStandort(ScreenContext& context);
+// The position card, which the messages that pass the position on read.
+StandortController& BuildStandort(ScreenContext& context);
+void BuildNotrufSms(ScreenContext& context, StandortController& standort, const TextLabel& notrufName);
 void BuildLayout(ScreenContext& context);

@@ -15,15 +15,15 @@ constexpr std::array<const char*, 5> leitstelleFragen = {
     "Bleiben Sie am Telefon – die Leitstelle hat vielleicht noch Fragen.",
 };
 
-constexpr std::array<ScreenNumber, 4> panelsMitStandort = {
+constexpr std::array<ScreenNumber, 5> panelsMitStandort = {
     ScreenNumber::NotrufeDetails, ScreenNumber::AngehoerigerDetails, ScreenNumber::SonstigeDetails,
-    ScreenNumber::ErsteHilfe};
+    ScreenNumber::ErsteHilfe, ScreenNumber::NotrufSms};
 
 } // namespace
 
-// "Mein Standort" on every panel a call is made from, and under the Notrufe call button what the
-// dispatcher will ask.
-void BuildStandort(ScreenContext& context) {
+// "Mein Standort" on every panel a call or an emergency SMS is made from, and under the Notrufe call
+// button what the dispatcher will ask.
+StandortController& BuildStandort(ScreenContext& context) {
     auto* controller =
         context.AddController<StandortController>(context.platform.position, context.platform.timers);
     for (const auto number : panelsMitStandort) {
@@ -37,4 +37,5 @@ void BuildStandort(ScreenContext& context) {
     for (std::size_t i = 0; i < leitstelleFragen.size(); ++i)
         notrufe.Add<TextLabel>("txtLeitstelleFrage" + std::to_string(i + 1),
                                std::string(leitstelleFragen[i]));
+    return *controller;
 }

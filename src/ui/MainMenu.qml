@@ -47,6 +47,7 @@ Item {
             width: parent.width
             Repeater {
                 model: ListModel {
+                    ListElement { widgetId: "Main/btnNotrufSms"; caption: "Notruf-SMS" }
                     ListElement { widgetId: "Main/btnHinzufuegen"; caption: "Kontakt hinzufügen" }
                     ListElement { widgetId: "Main/btnRegionAuswaehlen"; caption: "Region auswählen" }
                     ListElement { widgetId: "Main/btnAlleInserenten"; caption: "Regionale Partner" }

@@ -35,6 +35,13 @@ PageFrame {
             font.bold: true
             Layout.fillWidth: true
         }
+        // For those who cannot speak or hear: the call stays the main control above it.
+        ModelButton {
+            widgetId: "NotrufeDetails/btnNotrufSms"
+            text: "Notruf-SMS schreiben"
+            tint: Theme.ink
+            Layout.fillWidth: true
+        }
         StandortCard { panel: "NotrufeDetails"; Layout.fillWidth: true }
         LeitstelleFragen { Layout.fillWidth: true }
     }

@@ -113,6 +113,8 @@ TEST_F(ScreenRegisterTest, BackKeyFromEveryScreen) {
         {AdDetails, Main},
         {AlleInserenten, Main},
         {Datenschutzrichtlinie, Ueber},
+        // Opened from the menu; from the Notrufe details it leads back there (NotrufSmsTest).
+        {NotrufSms, Main},
     };
     // With the main screen and the terms, which move the app to the background, every screen.
     ASSERT_EQ(steps.size() + 2, ScreenTable.size());
