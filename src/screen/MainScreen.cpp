@@ -49,6 +49,7 @@ std::unique_ptr<Screen> BuildMainScreen(Platform& platform, const Settings& sett
     // Below the content of the call panels, which the builders above made.
     auto& standort = BuildStandort(context);
     BuildNotrufSms(context, standort, notrufName);
+    BuildStandortSenden(context, standort);
     // Last: it takes the layout rectangles the areas made and makes the ones they did not.
     BuildLayout(context);
     return screen;

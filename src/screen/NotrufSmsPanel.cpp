@@ -1,8 +1,10 @@
 #include "ads/AdController.h"
 #include "screen/ScreenAreas.h"
 #include "sms/NotrufSmsController.h"
+#include "sms/StandortSendenController.h"
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -60,4 +62,13 @@ void BuildNotrufSms(ScreenContext& context, StandortController& standort, const 
         menu->Hide();
         open(ScreenNumber::Main, {});
     });
+}
+
+// "Standort senden" on the Angehöriger details, under the call and the card it reads.
+void BuildStandortSenden(ScreenContext& context, StandortController& standort) {
+    auto& details = context.PanelOf(ScreenNumber::AngehoerigerDetails);
+    auto* controller = context.AddController<StandortSendenController>(context.platform, standort);
+    std::tie(controller->btnStandortSenden, controller->txtStandortSenden) =
+        details.AddButtonWithLabel(details.panel(), "btnStandortSenden", "txtStandortSenden", "");
+    OnClick(controller->btnStandortSenden, [controller] { controller->BtnStandortSendenClicked(); });
 }

@@ -29,6 +29,13 @@ Screen::Screen()
     root_->SetId("Canvas");
 }
 
+// The controllers go in the reverse order of their adding, as members do: a later one may use an
+// earlier one until it is gone (the practice mode's hand-off is the device of every one after it).
+Screen::~Screen() {
+    while (!controllers_.empty())
+        controllers_.pop_back();
+}
+
 const std::vector<std::string>& Screen::AliasesOf(const Node& widget) const {
     static const std::vector<std::string> none;
     const auto found = aliases_.find(&widget);

@@ -15,6 +15,9 @@
 class Screen {
 public:
     Screen();
+    ~Screen();
+    Screen(const Screen&) = delete;
+    Screen& operator=(const Screen&) = delete;
 
     Node& Root() { return *root_; }
 

@@ -64,4 +64,5 @@ void BuildSicherung(ScreenContext& context, const MainLists& lists, const Contac
 // The position card, which the messages that pass the position on read.
 StandortController& BuildStandort(ScreenContext& context);
 void BuildNotrufSms(ScreenContext& context, StandortController& standort, const TextLabel& notrufName);
+void BuildStandortSenden(ScreenContext& context, StandortController& standort);
 void BuildLayout(ScreenContext& context);

@@ -78,9 +78,7 @@ NotrufSmsText::Angaben NotrufSmsController::Angaben() const {
     if (const auto ereignis = dropDownEreignis->Value(); ereignis > 0)
         angaben.ereignis = dropDownEreignis->Options().at(static_cast<std::size_t>(ereignis));
     angaben.ereignisText = txtEreignis->Text();
-    if (const auto& reading = standort_.Current(); reading.fix)
-        angaben.standort =
-            NotrufSmsText::Standort{reading.standort, reading.fix->accuracyMetres, reading.alter};
+    angaben.standort = StandortNachricht::Aus(standort_.Current());
     if (togZuHause->IsOn())
         angaben.adresse = adresse_;
     angaben.ortText = txtOrt->Text();

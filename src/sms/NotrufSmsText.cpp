@@ -1,7 +1,5 @@
 #include "sms/NotrufSmsText.h"
 
-#include "location/StandortText.h"
-
 namespace {
 
 std::string Joined(const std::vector<std::string>& parts, const char* separator) {
@@ -23,14 +21,6 @@ std::string Satz(std::string line) {
     return line;
 }
 
-std::string StandortZeile(const NotrufSmsText::Standort& standort) {
-    std::vector<std::string> details;
-    if (standort.genauigkeitMeter)
-        details.push_back(StandortText::Entfernung(*standort.genauigkeitMeter) + " genau");
-    details.push_back(standort.alter);
-    return standort.koordinaten + " (" + Joined(details, ", ") + ")";
-}
-
 } // namespace
 
 namespace NotrufSmsText {
@@ -48,7 +38,7 @@ std::string Nachricht(const Angaben& angaben) {
         lines.push_back(Satz("Was: " + was));
     std::vector<std::string> wo;
     if (angaben.standort)
-        wo.push_back(StandortZeile(*angaben.standort));
+        wo.push_back(StandortNachricht::Beschreibung(*angaben.standort));
     if (!angaben.adresse.empty())
         wo.push_back("zu Hause: " + angaben.adresse);
     wo.push_back(angaben.ortText);

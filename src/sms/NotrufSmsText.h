@@ -1,5 +1,7 @@
 #pragma once
 
+#include "sms/StandortNachricht.h"
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -18,18 +20,12 @@ inline constexpr const char* Hilfen[] = {"Rettung", "Polizei", "Feuerwehr", "Ber
 // What happened, in the order the page offers it.
 inline constexpr const char* Ereignisse[] = {"Unfall", "Gewalt/Überfall", "Feuer", "Krankheit", "Bergunfall"};
 
-struct Standort {
-    std::string koordinaten; // as the card reads them
-    std::optional<double> genauigkeitMeter;
-    std::string alter; // "vor 5 s"
-};
-
 struct Angaben {
     bool gehoerlos = true; // or else the sender cannot speak
     std::vector<std::string> hilfen;
     std::string ereignis; // one of Ereignisse, or empty
     std::string ereignisText;
-    std::optional<Standort> standort;
+    std::optional<StandortNachricht::Standort> standort;
     std::string adresse; // the data sheet's, when the sender is at home; else empty
     std::string ortText;
     std::string name; // the data sheet's; empty when it gives none

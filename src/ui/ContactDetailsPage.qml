@@ -56,6 +56,14 @@ PageFrame {
             font.bold: true
             Layout.fillWidth: true
         }
+        // The Angehörige get the position by SMS; the button says why while it cannot yet.
+        ModelButton {
+            widgetId: page.withWebsite ? "" : page.panel + "/btnStandortSenden"
+            captionId: page.withWebsite ? "" : page.panel + "/txtStandortSenden"
+            captionLines: 2
+            sizeScale: page.buttonScale
+            Layout.fillWidth: true
+        }
         ModelButton {
             id: web
             widgetId: page.withWebsite ? page.panel + "/btnWeb" : ""

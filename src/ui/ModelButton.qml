@@ -17,6 +17,8 @@ PlainButton {
     // The details buttons shrink on short screens, by the layout's scale.
     property real sizeScale: 1
     property font font
+    // A caption that says why the button takes no tap may take a second line.
+    property int captionLines: 1
     readonly property int horizontalPadding: 8
     readonly property int verticalPadding: 6
 
@@ -57,6 +59,8 @@ PlainButton {
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
         elide: Text.ElideRight
+        wrapMode: control.captionLines > 1 ? Text.WordWrap : Text.NoWrap
+        maximumLineCount: control.captionLines
         Accessible.ignored: true
     }
 }

@@ -9,9 +9,9 @@
 namespace {
 
 using NotrufSmsText::Angaben;
-using NotrufSmsText::Standort;
+using StandortNachricht::Standort;
 
-const Standort salzburg{"47,80949 Nord, 13,04399 Ost", 8.0, "vor 5 s"};
+const Standort salzburg{47.80949, 13.04399, "47,80949 Nord, 13,04399 Ost", 8.0, "vor 5 s"};
 
 struct MessageCase {
     const char* name;
@@ -69,16 +69,18 @@ INSTANTIATE_TEST_SUITE_P(
                     "NOTRUF. Ich bin gehörlos.\nWo: 47,80949 Nord, 13,04399 Ost (8 m genau, "
                     "vor 5 s).\n" +
                         ende},
-        MessageCase{"PositionWithoutAccuracy", With([](auto& a) {
-                        a.standort = Standort{"47,50000 Nord, 12,10000 Ost", std::nullopt, "vor 1 min"};
-                    }),
-                    "NOTRUF. Ich bin gehörlos.\nWo: 47,50000 Nord, 12,10000 Ost (vor 1 min).\n" + ende},
-        MessageCase{"PositionKilometres", With([](auto& a) {
-                        a.standort = Standort{"47,26710 Nord, 11,39270 Ost", 1450.0, "vor 0 s"};
-                    }),
-                    "NOTRUF. Ich bin gehörlos.\nWo: 47,26710 Nord, 11,39270 Ost (1,5 km genau, "
-                    "vor 0 s).\n" +
-                        ende},
+        MessageCase{
+            "PositionWithoutAccuracy", With([](auto& a) {
+                a.standort = Standort{47.5, 12.1, "47,50000 Nord, 12,10000 Ost", std::nullopt, "vor 1 min"};
+            }),
+            "NOTRUF. Ich bin gehörlos.\nWo: 47,50000 Nord, 12,10000 Ost (vor 1 min).\n" + ende},
+        MessageCase{
+            "PositionKilometres", With([](auto& a) {
+                a.standort = Standort{47.2671, 11.3927, "47,26710 Nord, 11,39270 Ost", 1450.0, "vor 0 s"};
+            }),
+            "NOTRUF. Ich bin gehörlos.\nWo: 47,26710 Nord, 11,39270 Ost (1,5 km genau, "
+            "vor 0 s).\n" +
+                ende},
         MessageCase{"AtHome", With([](auto& a) { a.adresse = "Getreidegasse 9, 5020 Salzburg"; }),
                     "NOTRUF. Ich bin gehörlos.\nWo: zu Hause: Getreidegasse 9, 5020 Salzburg.\n" + ende},
         MessageCase{"PlaceTyped", With([](auto& a) { a.ortText = "Parkplatz beim Bahnhof"; }),
