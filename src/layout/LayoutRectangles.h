@@ -62,7 +62,7 @@
     FIT(transformPnlUeberMainContent, Ueber, MainHeight, 170)                                                \
     FIT(transformPnlUeber, Ueber, MainHeight, 120)                                                           \
     FIT(transformPnlSvUeber, Ueber, MainHeight, 120)                                                         \
-    FIT(transformPnlNotrufSms, NotrufSms, SubHeight, 0)                                                      \
+    FIT(transformPnlNotrufSms, NotrufSms, SubHeight, 300)                                                    \
     DETAILS_BUTTON(transformBtnAnrufenSonstige, SonstigeDetails, btnAnrufen)                                 \
     DETAILS_BUTTON(tranformBtnWebSonstige, SonstigeDetails, btnWeb)                                          \
     DETAILS_BUTTON(transformBtnEditSonstige, SonstigeDetails, btnBearbeiten)                                 \

@@ -33,9 +33,9 @@ std::vector<char32_t> CodePoints(std::string_view text) {
             ++i;
             continue;
         }
-        char32_t point = length == 1 ? lead : lead & (0x7F >> length);
+        char32_t point = length == 1 ? char32_t{lead} : static_cast<char32_t>(lead & (0x7Fu >> length));
         for (std::size_t k = 1; k < length; ++k)
-            point = (point << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
+            point = (point << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3Fu);
         points.push_back(point);
         i += length;
     }

@@ -190,7 +190,8 @@ TEST_F(ScreenReaderTest, EachPageBeginsWithItsHeading) {
     };
     for (const auto& row : std::vector<Row>{{{"Rettung 144"}, "Notruf"},
                                             {{"Erste Hilfe"}, "Erste Hilfe"},
-                                            {{"Menü", "Kontakt hinzufügen"}, "Liste auswählen"}}) {
+                                            {{"Menü", "Kontakt hinzufügen"}, "Liste auswählen"},
+                                            {{"Menü", "Notruf-SMS"}, "Notruf-SMS"}}) {
         for (const auto& press : row.presses) {
             ASSERT_TRUE(Reads(press)) << press;
             Press(press);
@@ -208,6 +209,23 @@ TEST_F(ScreenReaderTest, EachPageBeginsWithItsHeading) {
         })) << "back from "
             << row.heading;
     }
+}
+
+// Switched on by a reader's double tap in the menu, the practice mode is the first thing read on every
+// page, so nobody mistakes a practice for a call.
+TEST_F(ScreenReaderTest, ThePracticeModeIsReadFirst) {
+    ASSERT_TRUE(started);
+    ASSERT_TRUE(Reads("Rettung 144"));
+    Press("Menü");
+    ASSERT_TRUE(Reads("Übungsmodus"));
+    EXPECT_EQ(CountOf("ÜBUNG – es wird nicht gewählt"), 0u);
+    Press("Übungsmodus");
+    ASSERT_TRUE(DriveEventsUntil([&] {
+        const auto stops = Stops();
+        return !stops.empty() && stops.front().role == QAccessible::Heading &&
+               stops.front().name == "ÜBUNG – es wird nicht gewählt";
+    })) << "first read: "
+        << (Stops().empty() ? "nothing" : Stops().front().name);
 }
 
 // Shown, the hint is an alert, which a reader announces as it appears; it stands right under the name.
