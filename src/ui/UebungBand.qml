@@ -54,9 +54,11 @@ Item {
                 y: Theme.margin
                 width: parent.width - 2 * Theme.margin
                 spacing: Theme.margin
+                // Announced as it appears: the call or SMS did not go out.
                 ModelLabel {
                     widgetId: "Uebung/txtUebergabe"
                     width: parent.width
+                    Accessible.role: Accessible.AlertMessage
                 }
                 ModelButton {
                     widgetId: "Uebung/btnUebergabeSchliessen"
