@@ -49,7 +49,7 @@ public:
     // The Panel fields by screen number are listed in ads/ScreenTable.h.
     using PanelField = Panel* AdController::*;
 
-    // The Panel with this screen number is now in front; only numbers 0 to 27 are taken.
+    // The Panel with this screen number is now in front; only the numbers of KAVELIN_SCREENS are taken.
     void UpdateState(int newState);
 
     // Screen number of the Panel in front.
