@@ -37,11 +37,13 @@ packages=(
     qt6-positioning-dev
     libqt6positioning6-plugins
     # The real-display test: an X server, real clicks, the desktop's URL handlers, and the
-    # accessibility bus on which it finds the controls.
+    # accessibility bus on which it finds the controls; gdbus activates the app as a launcher does.
     xvfb
     xdotool
+    x11-utils
     xdg-utils
     dbus-daemon
+    libglib2.0-bin
     at-spi2-core
     python3-pyatspi
     # Packaging: the .debs, their validators and the clean root they are installed in.

@@ -3,15 +3,17 @@
 # dialler, SMS app and browser as the desktop's default handlers of tel, sms and https: real clicks on
 # Rettung 144 and "Anrufen" make the dialler receive tel:144 as the desktop passes it, a Sonstiger's
 # web page reaches the browser, and `kavelin --call 144` calls without a click, handed to the running
-# window and on a start of its own. The position comes from Qt Positioning's GeoClue plugin; without
+# window and on a start of its own. On the default data folder the app takes its name on the session bus:
+# Activate brings the window to the front without a call, and each action of the desktop entry, as
+# a launcher activates it over D-Bus, calls what its Exec calls. The position comes from Qt Positioning's GeoClue plugin; without
 # GeoClue the card says that the position is not available.
-# Usage: system-handlers.sh KAVELIN KAVELIN_SIM WORK_FOLDER
+# Usage: system-handlers.sh KAVELIN KAVELIN_SIM DESKTOP_ENTRY WORK_FOLDER
 set -euo pipefail
 if [ -z "${KAVELIN_TEST_SESSION:-}" ]; then
     exec env KAVELIN_TEST_SESSION=1 dbus-run-session -- "$0" "$@"
 fi
 here=$(cd "$(dirname "$0")" && pwd)
-app="$1" sim="$2" work="$3"
+app="$1" sim="$2" entry="$3" work="$4"
 rm -rf "$work" && mkdir -p "$work" && cd "$work"
 fail() { echo "FAIL: $*"; exit 1; }
 pids=()
@@ -65,8 +67,9 @@ if dbus-send --system --print-reply --dest=org.freedesktop.DBus /org/freedesktop
 fi
 
 "$sim" --data-dir data --terms-accepted --offline
+folder=(--data-dir data)
 start() {
-    "$app" --data-dir data --server-url http://127.0.0.1:9 "$@" >> app.log 2>&1 &
+    "$app" "${folder[@]}" --server-url http://127.0.0.1:9 "$@" >> app.log 2>&1 &
     running=$!
     pids+=("$running")
     timeout 60 xdotool search --sync --name '^Kavelin$' > /dev/null || fail "no window: $(cat app.log)"
@@ -104,5 +107,42 @@ start --call 144
 [ "$(last_line_of dialler.txt 3)" = "tel:144" ] || fail "the dialler got $(cat dialler.txt)"
 "$here/accessible.py" text "Mein Standort, " > /dev/null || fail "the started call shows no position card"
 stop
+
+# The launcher of a desktop with DBusActivatable=true, on the default data folder (in the test's
+# XDG_DATA_HOME): the name appears once the app holds the folder.
+"$sim" --data-dir "$XDG_DATA_HOME/Kavelin/kavelin" --terms-accepted --offline
+folder=()
+start
+gdbus wait --session --timeout 60 at.kavelin.Kavelin || fail "the app took no bus name: $(cat app.log)"
+application() {
+    gdbus call --session --dest at.kavelin.Kavelin --object-path /at/kavelin/Kavelin \
+        --method "org.freedesktop.Application.$1" "${@:2}" > /dev/null || fail "$1 failed: $(cat app.log)"
+}
+window=$(xdotool search --onlyvisible --name '^Kavelin$')
+root=$(xwininfo -root | awk '/Window id:/ { print $4 }')
+xdotool windowfocus "$root"
+[ "$(xdotool getwindowfocus)" != "$window" ] || fail "the window keeps the focus"
+# With no window manager the X server takes a focus change only with a later time than the last one:
+# the pointer passes over the window (which alone moves no focus) so that the app has seen such a time.
+xdotool mousemove --window "$window" 10 10
+for _ in $(seq 100); do
+    application Activate '{}'
+    [ "$(xdotool getwindowfocus)" = "$window" ] && break
+    sleep 0.1
+done
+[ "$(xdotool getwindowfocus)" = "$window" ] || fail "Activate did not bring the window to the front"
+calls=3
+while read -r action number; do
+    application ActivateAction "$action" '[]' '{}'
+    calls=$((calls + 1))
+    [ "$(last_line_of dialler.txt "$calls")" = "tel:$number" ] || fail "$action: the dialler got $(cat dialler.txt)"
+done < <(awk '/^\[Desktop Action / { action = substr($3, 1, length($3) - 1) }
+              action && /^Exec=/ { print action, $NF; action = "" }' "$entry")
+[ "$calls" -ge 5 ] || fail "the desktop entry names no two actions"
+application ActivateAction no-such-action '[]' '{}'
+grep -q "desktop action 'no-such-action' is none of ours" app.log || fail "an unknown action is not logged: $(cat app.log)"
+# Activate called nobody: every line the dialler got is an action's.
+[ "$(wc -l < dialler.txt)" -eq "$calls" ] || fail "the dialler got more calls: $(cat dialler.txt)"
+stop
 test ! -e sms.txt || fail "the SMS app got $(cat sms.txt)"
-echo "system handlers: tel, https and --call reached the desktop's handlers (GeoClue running: $geoclue)"
+echo "system handlers: tel, https, --call and the D-Bus actions reached the desktop's handlers (GeoClue running: $geoclue)"

@@ -15,3 +15,6 @@ struct StartRequest {
 std::string EncodeStartRequest(const StartRequest& request);
 // A line that is no call request asks only for the front.
 StartRequest DecodeStartRequest(std::string_view line);
+// The request of one of the desktop entry's actions, `call-NUMBER` as its `[Desktop Action call-144]`
+// names it, which a launcher activating the app over D-Bus passes on; none for any other name.
+std::optional<StartRequest> StartRequestOfAction(std::string_view action);

@@ -3,8 +3,10 @@
 #include "AppOptions.h"
 #include "BackupJob.h"
 #include "CardExport.h"
+#include "DesktopActivation.h"
 #include "NotrufCall.h"
 #include "WindowApp.h"
+#include "platform/qt/QtLog.h"
 #include "platform/qt/QtSingleInstance.h"
 
 #include <QCoreApplication>
@@ -13,6 +15,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <optional>
 
 namespace {
 
@@ -82,5 +85,16 @@ int main(int argc, char** argv) {
     instance.SetOnRequest([&app](const std::string& line) { app.Perform(DecodeStartRequest(line)); });
     if (!app.Start())
         return 1;
+    // The bus name is the user's, one for all folders: only the default folder's holder takes it, and
+    // its lock makes that one process, so the desktop's launcher reaches the app it starts itself. On
+    // another folder (`--data-dir`) the lock and socket are all there is.
+    QtLog log;
+    std::optional<DesktopActivation> activation;
+    if (!options->dataDirectory) {
+        activation.emplace(log, [&app](const StartRequest& request) { app.Perform(request); });
+        if (!activation->Register())
+            std::cerr << "kavelin: " << activation->Error()
+                      << "; the desktop cannot activate it over D-Bus\n";
+    }
     return app.Exec();
 }

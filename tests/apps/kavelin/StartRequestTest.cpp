@@ -18,4 +18,11 @@ TEST(StartRequestTest, ALineThatIsNoCallAsksOnlyForTheFront) {
         EXPECT_EQ(DecodeStartRequest(line), StartRequest{}) << line;
 }
 
+TEST(StartRequestTest, TheDesktopEntrysCallActionsAskForTheirNumber) {
+    EXPECT_EQ(StartRequestOfAction("call-144"), StartRequest{"144"});
+    EXPECT_EQ(StartRequestOfAction("call-112"), StartRequest{"112"});
+    for (const std::string_view action : {"", "call-", "call", "call 144", "Rettung144", "front", "quit"})
+        EXPECT_EQ(StartRequestOfAction(action), std::nullopt) << action;
+}
+
 } // namespace
