@@ -44,4 +44,23 @@ bool IsValid(std::string_view text) {
     return true;
 }
 
+std::u32string CodePoints(std::string_view text) {
+    std::u32string points;
+    while (!text.empty()) {
+        const auto length = CharacterLength(text);
+        if (length == 0) {
+            points += U'\uFFFD';
+            text.remove_prefix(1);
+            continue;
+        }
+        const auto lead = static_cast<unsigned char>(text[0]);
+        auto point = static_cast<char32_t>(length == 1 ? lead : lead & (0x7Fu >> length));
+        for (std::size_t i = 1; i < length; ++i)
+            point = (point << 6) | (static_cast<unsigned char>(text[i]) & 0x3Fu);
+        points += point;
+        text.remove_prefix(length);
+    }
+    return points;
+}
+
 } // namespace Utf8

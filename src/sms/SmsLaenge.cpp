@@ -1,5 +1,7 @@
 #include "sms/SmsLaenge.h"
 
+#include "settings/Utf8.h"
+
 #include <string>
 #include <vector>
 
@@ -17,30 +19,6 @@ struct SinglePartSize {
 };
 constexpr SinglePartSize gsmSizes{160, 153};
 constexpr SinglePartSize ucs2Sizes{70, 67};
-
-std::vector<char32_t> CodePoints(std::string_view text) {
-    std::vector<char32_t> points;
-    for (std::size_t i = 0; i < text.size();) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        const std::size_t length = lead < 0x80           ? 1
-                                   : (lead >> 5) == 0x6  ? 2
-                                   : (lead >> 4) == 0xE  ? 3
-                                   : (lead >> 3) == 0x1E ? 4
-                                                         : 0;
-        if (length == 0 || i + length > text.size()) {
-            // Not a character: counted as one that GSM has not.
-            points.push_back(0xFFFD);
-            ++i;
-            continue;
-        }
-        char32_t point = length == 1 ? char32_t{lead} : static_cast<char32_t>(lead & (0x7Fu >> length));
-        for (std::size_t k = 1; k < length; ++k)
-            point = (point << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3Fu);
-        points.push_back(point);
-        i += length;
-    }
-    return points;
-}
 
 // The units of each character, and the parts they fill: a character is never split between two parts.
 SmsLaenge Fill(const std::vector<std::size_t>& units, bool ucs2) {
@@ -65,7 +43,7 @@ SmsLaenge Fill(const std::vector<std::size_t>& units, bool ucs2) {
 } // namespace
 
 SmsLaenge MeasureSms(std::string_view text) {
-    const auto points = CodePoints(text);
+    const auto points = Utf8::CodePoints(text);
     std::vector<std::size_t> gsmUnits;
     bool gsm = true;
     for (const auto point : points) {

@@ -1,5 +1,6 @@
 #include "storage/Backup.h"
 
+#include "settings/Utf8.h"
 #include "storage/KeyList.h"
 #include "storage/ProfilChoices.h"
 #include "storage/ProfilFields.h"
@@ -88,7 +89,7 @@ std::string Quoted(std::string_view text) {
 // Why a text cannot be stored as it is, or none: what the screens could not show. A value may hold line
 // breaks and tabs, which the backup carries; a name, one row's label, holds no control character at all.
 std::optional<std::string> TextFault(std::string_view text, bool isName) {
-    if (!IsValidUtf8(text))
+    if (!Utf8::IsValid(text))
         return std::string("Text, der kein gültiges UTF-8 ist");
     const auto control = std::ranges::find_if(text, [isName](char c) {
         const bool isLayout = c == '\n' || c == '\r' || c == '\t';

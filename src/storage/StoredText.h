@@ -11,9 +11,5 @@ std::vector<std::string_view> Split(std::string_view text, char separator);
 // The text without the line breaks at its ends, which server texts written on another system carry.
 std::string_view TrimLineBreaks(std::string_view text);
 
-// Whether the text is well-formed UTF-8: no stray, overlong or cut-off sequence, no surrogate, nothing
-// beyond U+10FFFF.
-bool IsValidUtf8(std::string_view text);
-
 // Piece `index`, or "" when the text has fewer pieces: old or damaged values still load.
 std::string FieldAt(const std::vector<std::string>& fields, std::size_t index);
