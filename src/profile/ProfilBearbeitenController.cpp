@@ -16,25 +16,28 @@ struct SheetControl {
     std::string Profil::*text;
     TextInput* ProfilBearbeitenController::*input;
     DropDown* ProfilBearbeitenController::*choice;
+    // For a choice: the key its options are stored under, and how an option reads in a language.
+    std::string_view choiceKey;
+    std::string (*wording)(const std::string& stored, Sprache sprache);
 };
 
 using C = ProfilBearbeitenController;
 constexpr std::array<SheetControl, 15> SheetControls = {{
-    {&Profil::Vorname, &C::txtVorname, nullptr},
-    {&Profil::Nachname, &C::txtNachname, nullptr},
-    {&Profil::Strasse, &C::txtStrasse, nullptr},
-    {&Profil::Postleitzahl, &C::txtPostleitzahl, nullptr},
-    {&Profil::Ort, &C::txtOrt, nullptr},
-    {&Profil::Geschlecht, nullptr, &C::txtGeschlecht},
-    {&Profil::Geburtstag, &C::txtGeburtstag, nullptr},
-    {&Profil::Groesse, &C::txtGroesse, nullptr},
-    {&Profil::Gewicht, &C::txtGewicht, nullptr},
-    {&Profil::Krankenversicherungsnummer, &C::txtKrankenversicherungsnummer, nullptr},
-    {&Profil::Blutgruppe, nullptr, &C::txtBlutgruppe},
-    {&Profil::Rhesusfaktor, nullptr, &C::txtRhesusfaktor},
-    {&Profil::IstOrganspender, nullptr, &C::txtOrganspender},
-    {&Profil::IstSchwanger, nullptr, &C::txtSchwanger},
-    {&Profil::LetzteTetanusImpfung, &C::txtLetzteTetanusImpfung, nullptr},
+    {&Profil::Vorname, &C::txtVorname, nullptr, {}, nullptr},
+    {&Profil::Nachname, &C::txtNachname, nullptr, {}, nullptr},
+    {&Profil::Strasse, &C::txtStrasse, nullptr, {}, nullptr},
+    {&Profil::Postleitzahl, &C::txtPostleitzahl, nullptr, {}, nullptr},
+    {&Profil::Ort, &C::txtOrt, nullptr, {}, nullptr},
+    {&Profil::Geschlecht, nullptr, &C::txtGeschlecht, "P_Geschlecht", &ChoiceValue},
+    {&Profil::Geburtstag, &C::txtGeburtstag, nullptr, {}, nullptr},
+    {&Profil::Groesse, &C::txtGroesse, nullptr, {}, nullptr},
+    {&Profil::Gewicht, &C::txtGewicht, nullptr, {}, nullptr},
+    {&Profil::Krankenversicherungsnummer, &C::txtKrankenversicherungsnummer, nullptr, {}, nullptr},
+    {&Profil::Blutgruppe, nullptr, &C::txtBlutgruppe, "P_Blutgruppe", &BlutgruppeValue},
+    {&Profil::Rhesusfaktor, nullptr, &C::txtRhesusfaktor, "P_Rhesusfaktor", &ChoiceValue},
+    {&Profil::IstOrganspender, nullptr, &C::txtOrganspender, "P_IstOrganspender", &ChoiceValue},
+    {&Profil::IstSchwanger, nullptr, &C::txtSchwanger, "P_IstSchwanger", &ChoiceValue},
+    {&Profil::LetzteTetanusImpfung, &C::txtLetzteTetanusImpfung, nullptr, {}, nullptr},
 }};
 
 } // namespace
@@ -51,8 +54,9 @@ void ProfilBearbeitenController::EventController_ProfileUpdated(const Profil& pr
         const auto& text = profil.*control.text;
         if (control.input)
             (this->*control.input)->SetText(text == KeineAngabe ? std::string() : text);
-        else if (auto* choice = this->*control.choice)
-            choice->SetValue(ProfilChoices::OptionIndex(choice->Options(), text));
+        else
+            (this->*control.choice)
+                ->SetValue(ProfilChoices::OptionIndex(*ProfilChoices::OptionsOf(control.choiceKey), text));
     }
     txtSpeicherFehler->SetText("");
 }
@@ -63,9 +67,10 @@ bool ProfilBearbeitenController::BtnSpeichernClicked() {
         if (control.input) {
             profil.*control.text = (this->*control.input)->Text();
         } else {
-            const auto& choice = *(this->*control.choice);
-            const auto index = static_cast<std::size_t>(choice.Value());
-            profil.*control.text = index < choice.Options().size() ? choice.Options()[index] : std::string();
+            // The option at the index in German, whatever the language the drop-down shows.
+            const auto& options = *ProfilChoices::OptionsOf(control.choiceKey);
+            const auto index = static_cast<std::size_t>((this->*control.choice)->Value());
+            profil.*control.text = index < options.size() ? options[index] : std::string();
         }
     }
     const bool saved = StorageController::SaveProfile(profil);
@@ -74,6 +79,19 @@ bool ProfilBearbeitenController::BtnSpeichernClicked() {
         return false;
     EventController::FireProfilUpdated(StorageController::LoadProfile());
     return true;
+}
+
+void ProfilBearbeitenController::ShowIn(Sprache sprache) {
+    for (const auto& control : SheetControls) {
+        if (control.input) {
+            (this->*control.input)->SetPlaceholder(ChoiceValue(std::string(KeineAngabe), sprache));
+            continue;
+        }
+        std::vector<std::string> shown;
+        for (const auto& option : *ProfilChoices::OptionsOf(control.choiceKey))
+            shown.push_back(control.wording(option, sprache));
+        (this->*control.choice)->SetOptions(std::move(shown));
+    }
 }
 
 void ProfilBearbeitenController::BtnAbbrechenClicked() {

@@ -5,6 +5,7 @@
 #include "platform/widgets/ListEntry.h"
 #include "platform/widgets/Widgets.h"
 #include "profile/ProfilRows.h"
+#include "profile/ProfilSprache.h"
 #include "records/Profil.h"
 
 // The profile edit screen: ten inputs and five drop-downs for the data sheet, save and cancel, and the
@@ -19,6 +20,9 @@ public:
     // Stores the sheet as entered, an empty input as "k.A.", and announces it as stored. False when the
     // store could not keep it: the screen keeps what was typed and says why, and nothing is announced.
     bool BtnSpeichernClicked();
+    // The drop-downs' options and the inputs' "k.A." in the view's language, each choice keeping its
+    // selection; a save stores the German option at the selected place, whatever the language.
+    void ShowIn(Sprache sprache);
     // Back to the stored sheet; the lists and the view stay as they are.
     void BtnAbbrechenClicked();
     void EventController_KrankheitenUpdated();

@@ -10,8 +10,6 @@
 #include "profile/ProfilFamilies.h"
 #include "profile/ZuletztAktualisiert.h"
 #include "screen/ScreenAreas.h"
-#include "storage/ProfilChoices.h"
-#include "storage/ProfilFields.h"
 
 #include <array>
 #include <string>
@@ -224,30 +222,29 @@ void BuildProfilEdit(ScreenContext& context, ProfilBearbeitenController& editor)
     auto* fields = edit.Add<Node>(*edit.Add<Node>(*mainContent, "transformPnlProfilBearbeiten"),
                                   "transformSvProfilBearbeiten");
     using C = ProfilBearbeitenController;
-    // An input left empty is stored as "k.A.", which it shows as its placeholder.
+    // An input left empty is stored as "k.A.", which it shows as its placeholder (ShowIn).
     const auto input = [&](TextInput* C::*field, const char* name) {
         editor.*field = edit.Add<TextInput>(*fields, name);
-        (editor.*field)->SetPlaceholder(std::string(KeineAngabe));
     };
-    const auto choice = [&](DropDown* C::*field, const char* name, std::string_view key) {
+    const auto choice = [&](DropDown* C::*field, const char* name) {
         editor.*field = edit.Add<DropDown>(*fields, name);
-        (editor.*field)->SetOptions(*ProfilChoices::OptionsOf(key));
     };
     input(&C::txtVorname, "txtVorname");
     input(&C::txtNachname, "txtNachname");
     input(&C::txtStrasse, "txtStrasse");
     input(&C::txtPostleitzahl, "txtPostleitzahl");
     input(&C::txtOrt, "txtOrt");
-    choice(&C::txtGeschlecht, "txtGeschlecht", "P_Geschlecht");
+    choice(&C::txtGeschlecht, "txtGeschlecht");
     input(&C::txtGeburtstag, "txtGeburtstag");
     input(&C::txtGroesse, "txtGroesse");
     input(&C::txtGewicht, "txtGewicht");
     input(&C::txtKrankenversicherungsnummer, "txtKrankenversicherungsnummer");
-    choice(&C::txtBlutgruppe, "txtBlutgruppe", "P_Blutgruppe");
-    choice(&C::txtRhesusfaktor, "txtRhesusfaktor", "P_Rhesusfaktor");
-    choice(&C::txtOrganspender, "txtOrganspender", "P_IstOrganspender");
-    choice(&C::txtSchwanger, "txtSchwanger", "P_IstSchwanger");
+    choice(&C::txtBlutgruppe, "txtBlutgruppe");
+    choice(&C::txtRhesusfaktor, "txtRhesusfaktor");
+    choice(&C::txtOrganspender, "txtOrganspender");
+    choice(&C::txtSchwanger, "txtSchwanger");
     input(&C::txtLetzteTetanusImpfung, "txtLetzteTetanusImpfung");
+    editor.ShowIn(Sprache::Deutsch);
     editor.krankheiten = AddSection<KrankheitFamily>(context, edit, *fields);
     editor.allergien = AddSection<AllergieFamily>(context, edit, *fields);
     editor.medikamente = AddSection<MedikamentFamily>(context, edit, *fields);
@@ -290,6 +287,8 @@ void BuildProfil(ScreenContext& context, Button& btnProfil, LoeschenRueckgaengig
     BuildProfilView(context, *view);
     BuildNotfallkarte(context, *view);
     BuildProfilEdit(context, *editor);
+    // The edit screen's choices follow the view's language switch.
+    view->togEnglisch->OnValueChanged().Add([view, editor](bool) { editor->ShowIn(view->CurrentSprache()); });
 
     auto& edit = context.PanelOf(ScreenNumber::ProfilBearbeiten);
     auto* undo =

@@ -14,7 +14,9 @@ ComboBox {
     objectName: widgetId
     visible: node ? node.active : false
     model: node ? node.options : []
-    currentIndex: node ? node.value : 0
+    // New options (the profile's other language) reset the control's index: naming the model here has
+    // the binding take the node's index again after each new list.
+    currentIndex: node && control.model ? node.value : 0
     implicitHeight: Theme.touchHeight
     font.pixelSize: Theme.fontSize
     Accessible.name: label

@@ -2,8 +2,8 @@ import QtQuick
 import QtQuick.Layouts
 
 // The data sheet's inputs and choices, and the medical lists with their add buttons; save and cancel
-// stay in view below the scrolling page. Captions follow the profile's English view; the choices' options
-// are the texts stored, and stay as they are.
+// stay in view below the scrolling page. Captions follow the profile's English view, and so do the
+// choices' options, which the model gives in the view's language.
 PageFrame {
     id: page
 

@@ -73,16 +73,53 @@ TEST_F(ProfilBearbeitenTest, AnUntouchedProfileShowsKeineAngabeAsThePlaceholderO
         EXPECT_EQ(Get<DropDown>(std::string("ProfilBearbeiten/") + dropDown).Value(), 0) << dropDown;
 }
 
-TEST_F(ProfilBearbeitenTest, TheDropDownsOfferTheirOptions) {
-    Start();
-    const std::vector<std::pair<std::string, std::vector<std::string>>> options = {
-        {"txtGeschlecht", {"k.A.", "männlich", "weiblich"}},
-        {"txtBlutgruppe", {"k.A.", "A", "B", "AB", "0"}},
-        {"txtRhesusfaktor", {"k.A.", "positiv", "negativ"}},
-        {"txtOrganspender", {"k.A.", "nein", "ja"}},
-        {"txtSchwanger", {"k.A.", "nein", "ja"}}};
-    for (const auto& [dropDown, texts] : options)
-        EXPECT_EQ(Get<DropDown>("ProfilBearbeiten/" + dropDown).Options(), texts) << dropDown;
+// The options and the inputs' "k.A." read in the view's language; the store keeps the German option at the
+// chosen place, so a save reads the same in either language, and switching while the screen is open keeps
+// every choice.
+TEST_F(ProfilBearbeitenTest, TheDropDownsOfferTheirOptionsInTheViewsLanguageAndStoreTheGermanOne) {
+    struct Choice {
+        std::string dropDown;
+        std::string key;
+        std::vector<std::string> deutsch;
+        std::vector<std::string> english;
+    };
+    const std::vector<Choice> choices = {
+        {"txtGeschlecht", "P_Geschlecht", {"k.A.", "männlich", "weiblich"}, {"not given", "male", "female"}},
+        {"txtBlutgruppe", "P_Blutgruppe", {"k.A.", "A", "B", "AB", "0"}, {"not given", "A", "B", "AB", "O"}},
+        {"txtRhesusfaktor",
+         "P_Rhesusfaktor",
+         {"k.A.", "positiv", "negativ"},
+         {"not given", "positive", "negative"}},
+        {"txtOrganspender", "P_IstOrganspender", {"k.A.", "nein", "ja"}, {"not given", "no", "yes"}},
+        {"txtSchwanger", "P_IstSchwanger", {"k.A.", "nein", "ja"}, {"not given", "no", "yes"}},
+    };
+    for (const bool isEnglish : {false, true}) {
+        Start();
+        Switch("Profil/togEnglisch", isEnglish);
+        OpenProfilBearbeiten();
+        for (const auto& input : TextInputs)
+            EXPECT_EQ(Get<TextInput>("ProfilBearbeiten/" + input).Placeholder(),
+                      isEnglish ? "not given" : "k.A.")
+                << input;
+        for (const auto& choice : choices) {
+            const auto id = "ProfilBearbeiten/" + choice.dropDown;
+            const auto& shown = isEnglish ? choice.english : choice.deutsch;
+            EXPECT_EQ(Get<DropDown>(id).Options(), shown) << id << (isEnglish ? " in English" : "");
+            for (std::size_t index = 0; index < shown.size(); ++index) {
+                SCOPED_TRACE(id + " " + shown[index]);
+                Choose(id, static_cast<int>(index));
+                Tap("ProfilBearbeiten/btnSpeichern");
+                EXPECT_EQ(store.GetString(choice.key), choice.deutsch[index]);
+                Tap("Profil/btnBearbeiten");
+                EXPECT_EQ(Get<DropDown>(id).Value(), static_cast<int>(index)) << "reopened";
+
+                Switch("Profil/togEnglisch", !isEnglish);
+                EXPECT_EQ(Get<DropDown>(id).Options(), isEnglish ? choice.deutsch : choice.english);
+                EXPECT_EQ(Get<DropDown>(id).Value(), static_cast<int>(index)) << "after the switch";
+                Switch("Profil/togEnglisch", isEnglish);
+            }
+        }
+    }
 }
 
 // Saving stores the sheet (empty fields as "k.A."), announces it as stored and leads to the view.
