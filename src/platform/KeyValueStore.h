@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -46,6 +47,10 @@ public:
 
     // Every entry, ordered by key: for state dumps and checks, not for the app's logic.
     virtual std::vector<std::pair<std::string, Value>> Entries() = 0;
+
+    // Another connection to the same store, for work on another thread: this one's reads see its
+    // writes once they are flushed, all of them at once. None where the store has no second connection.
+    virtual std::unique_ptr<KeyValueStore> Connect() const { return nullptr; }
 
     // The reads between these two see one state of the store and share one transaction, where the
     // store has them; a write between them belongs to the writes since the last Flush, as always.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/AppLifecycle.h"
+#include "platform/BackgroundWork.h"
 #include "platform/CardPrinter.h"
 #include "platform/DataDirectory.h"
 #include "platform/FrameClock.h"
@@ -36,6 +37,7 @@ struct Platform {
     FrameClock& frameClock;
     CardPrinter& cardPrinter;
     PositionSource& position;
+    BackgroundWork& background;
 };
 
 // The same device with another URL opener in its place.
@@ -55,5 +57,6 @@ inline Platform WithUrlOpener(const Platform& device, UrlOpener& urlOpener) {
             .input = device.input,
             .frameClock = device.frameClock,
             .cardPrinter = device.cardPrinter,
-            .position = device.position};
+            .position = device.position,
+            .background = device.background};
 }

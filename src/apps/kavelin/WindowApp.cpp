@@ -80,7 +80,8 @@ WindowApp::WindowApp(const AppOptions& options, const std::filesystem::path& dat
                 input_,
                 frameClock_,
                 cardPrinter_,
-                position_} {
+                position_,
+                background_} {
     // Sent once the first frame is on the screen: setting up TLS would delay it noticeably.
     http_.Hold(std::chrono::seconds(1));
     StorageController::Configure(store_, dataDirectory_, settings_, &calendar_);

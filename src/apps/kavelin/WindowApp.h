@@ -7,6 +7,7 @@
 #include "platform/TimerService.h"
 #include "platform/files/FolderDataDirectory.h"
 #include "platform/qt/QtAppLifecycle.h"
+#include "platform/qt/QtBackgroundWork.h"
 #include "platform/qt/QtCalendar.h"
 #include "platform/qt/QtCardPrinter.h"
 #include "platform/qt/QtFrameClock.h"
@@ -87,6 +88,8 @@ private:
     // A script's dump shows what the app logged, opened and requested; without a script nothing is kept.
     PlatformRecorders recorders_;
     QtPositionSource position_;
+    // Waits for work under way when it goes, after the screen whose restore it may be running.
+    QtBackgroundWork background_;
     Platform platform_;
     std::unique_ptr<Screen> screen_;
     // A frame runs only when input came; the driver listens to the input by itself.

@@ -4,6 +4,7 @@
 #include "platform/TimerService.h"
 #include "platform/files/FolderDataDirectory.h"
 #include "platform/sim/SimAppLifecycle.h"
+#include "platform/sim/SimBackgroundWork.h"
 #include "platform/sim/SimCalendar.h"
 #include "platform/sim/SimCardPrinter.h"
 #include "platform/sim/SimHttpClient.h"
@@ -29,8 +30,9 @@ struct SimPlatform {
     SimPlatform(const SimPlatform&) = delete;
     // The view the controllers get, with the store the runner chose.
     Platform Bind(KeyValueStore& store) {
-        return {store,     http,      clock,  timers, dataDirectory, reachability, operatingSystem, pictures,
-                urlOpener, lifecycle, random, log,    input,         clock,        cardPrinter,     position};
+        return {store,           http,     clock,       timers,    dataDirectory, reachability,
+                operatingSystem, pictures, urlOpener,   lifecycle, random,        log,
+                input,           clock,    cardPrinter, position,  background};
     }
     SimPlatform& operator=(const SimPlatform&) = delete;
 
@@ -50,4 +52,5 @@ struct SimPlatform {
     // Not in the controllers' view: the store dates the data sheet's changes by it.
     SimCalendar calendar{clock};
     SimPositionSource position{clock};
+    SimBackgroundWork background{clock};
 };

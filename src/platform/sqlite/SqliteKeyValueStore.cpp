@@ -75,6 +75,10 @@ SqliteKeyValueStore::~SqliteKeyValueStore() {
     Close();
 }
 
+std::unique_ptr<KeyValueStore> SqliteKeyValueStore::Connect() const {
+    return std::make_unique<SqliteKeyValueStore>(path_, log_);
+}
+
 SqliteKeyValueStore::OpenResult SqliteKeyValueStore::Open(Access access) {
     Close();
     // A reader that may not create the shared memory file keeps it in its own memory; an immutable one

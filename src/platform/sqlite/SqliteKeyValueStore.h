@@ -34,6 +34,9 @@ public:
     FlushResult Flush() override;
     std::string MovedAsideAs() const override { return movedAsideAs_; }
     std::vector<std::pair<std::string, Value>> Entries() override;
+    // SQLite keeps the store's file whole between connections: a reader on one sees the other's last
+    // commit, never a part, and a writer waits for the other's writer.
+    std::unique_ptr<KeyValueStore> Connect() const override;
     void BeginRead() override;
     void EndRead() override;
 
