@@ -29,6 +29,10 @@ void ShowSaveResult(TextLabel& txtSpeicherFehler, bool saved, std::string_view r
         txtSpeicherFehler.SetText("");
         return;
     }
+    if (StorageController::IsRestoring()) {
+        txtSpeicherFehler.SetText(std::string(refused) + ": " + std::string(Restoring));
+        return;
+    }
     switch (StorageController::LastFlushResult()) {
     case FlushResult::Committed:
         // Refused, which the refusal hint already explains.

@@ -21,6 +21,7 @@ inline constexpr std::string_view NotSaved = "Nicht gespeichert";
 inline constexpr std::string_view NotDeleted = "Nicht gelöscht";
 inline constexpr std::string_view NoSpace = "kein Speicherplatz frei";
 inline constexpr std::string_view ReadOnly = "Speicher schreibgeschützt";
+inline constexpr std::string_view Restoring = "eine Sicherung wird gerade eingespielt";
 
 // Why the store would refuse `name`, or "" when it takes it: only a name already taken is refused.
 // `ownName` is the name of the record being edited, which may be kept.

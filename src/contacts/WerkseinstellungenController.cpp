@@ -8,6 +8,11 @@
 #include "storage/StoredKeys.h"
 
 bool WerkseinstellungenController::BtnZuruecksetzenClicked() {
+    // A restore under way would write its data over the reset, or the reset wait for it.
+    if (StorageController::IsRestoring()) {
+        SaveButtonState::ShowSaveResult(*txtSpeicherFehler, false);
+        return false;
+    }
     // The store first, as one unit, then the screen: a reset the disk does not take leaves both as
     // they were.
     StorageController::BeginUnit();

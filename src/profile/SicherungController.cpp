@@ -4,7 +4,24 @@
 #include "storage/BackupFile.h"
 #include "storage/StorageController.h"
 
+#include <optional>
+#include <utility>
+
+namespace {
+
+// Ends the refusal of changes with the restore, also when the screen goes while it runs.
+struct RestoreRunning {
+    RestoreRunning() = default;
+    RestoreRunning(const RestoreRunning&) = delete;
+    RestoreRunning& operator=(const RestoreRunning&) = delete;
+    ~RestoreRunning() { StorageController::EndRestore(); }
+};
+
+} // namespace
+
 void SicherungController::BtnSichernClicked() {
+    if (isBusy_)
+        return;
     isEinspielenAsked_ = false;
     const auto fault = BackupFile::Export(backupFile_);
     txtSicherungErgebnis->SetText(fault ? *fault : "Gesichert: " + Ablage());
@@ -15,20 +32,48 @@ std::string SicherungController::Ablage() const {
 }
 
 void SicherungController::BtnEinspielenClicked() {
+    if (isBusy_)
+        return;
     if (!isEinspielenAsked_) {
-        const auto fault = BackupFile::Check(backupFile_);
-        isEinspielenAsked_ = !fault;
-        txtSicherungErgebnis->SetText(
-            fault
-                ? *fault
-                : "Die Sicherung ersetzt alle Kontakte und das Datenblatt. Zum Einspielen nochmals tippen.");
+        tasks_.Start(Pruefen());
         return;
     }
     isEinspielenAsked_ = false;
-    const auto regionBefore = StorageController::LoadRegion();
-    if (const auto fault = BackupFile::Import(backupFile_)) {
-        txtSicherungErgebnis->SetText(*fault);
+    // Before the restore's start, which gives a new store its first region.
+    auto regionBefore = StorageController::LoadRegion();
+    if (!StorageController::BeginRestore())
         return;
+    tasks_.Start(Einspielen(std::move(regionBefore)));
+}
+
+RequestTask SicherungController::Pruefen() {
+    StartWork(WirdGeprueft);
+    // Made before the co_await: GCC 12 destroys a lambda's captures twice inside the awaited expression.
+    auto check = platform_.background.Run<std::optional<std::string>>(
+        [&store = std::as_const(platform_.store), file = backupFile_] {
+            return BackupFile::Check(store, file);
+        });
+    const auto fault = co_await std::move(check);
+    EndWork();
+    isEinspielenAsked_ = !fault;
+    txtSicherungErgebnis->SetText(
+        fault ? *fault
+              : "Die Sicherung ersetzt alle Kontakte und das Datenblatt. Zum Einspielen nochmals tippen.");
+}
+
+RequestTask SicherungController::Einspielen(std::optional<Region> regionBefore) {
+    const RestoreRunning running;
+    StartWork(WirdEingespielt);
+    auto restore = platform_.background.Run<std::optional<std::string>>(
+        [&store = std::as_const(platform_.store), file = backupFile_] {
+            return BackupFile::Restore(store, file);
+        });
+    const auto fault = co_await std::move(restore);
+    EndWork();
+    StorageController::EndRestore();
+    if (fault) {
+        txtSicherungErgebnis->SetText(*fault);
+        co_return;
     }
     txtSicherungErgebnis->SetText("Sicherung eingespielt: " + Ablage());
     rueckgaengig->Ausblenden();
@@ -36,6 +81,17 @@ void SicherungController::BtnEinspielenClicked() {
     const auto regionAfter = StorageController::LoadRegion();
     if ((regionBefore ? regionBefore->Id : "") != (regionAfter ? regionAfter->Id : ""))
         EventController::FireRegionUpdated();
+}
+
+void SicherungController::StartWork(std::string_view progress) {
+    isBusy_ = true;
+    platform_.timers.schedule(this, "ZeigeFortschritt", FortschrittNachSekunden,
+                              [this, progress] { txtSicherungErgebnis->SetText(std::string(progress)); });
+}
+
+void SicherungController::EndWork() {
+    platform_.timers.cancelScheduled(this, "ZeigeFortschritt");
+    isBusy_ = false;
 }
 
 // As at start-up: both contact lists from the store, then the data sheet and its lists.

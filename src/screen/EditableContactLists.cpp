@@ -191,7 +191,8 @@ typename List::Adder& BuildEditableContactList(ScreenContext& context, const Mai
                                                  button = &btnRueckgaengig, content = lists.*List::Content] {
         const auto position = shower->Loeschen();
         // A delete the disk did not take leaves the details open, saying why.
-        if (!position && StorageController::LastFlushResult() != FlushResult::Committed) {
+        if (!position && (StorageController::IsRestoring() ||
+                          StorageController::LastFlushResult() != FlushResult::Committed)) {
             SaveButtonState::ShowSaveResult(*shower->txtSpeicherFehler, false, SaveButtonState::NotDeleted);
             return;
         }

@@ -5,7 +5,8 @@
 // data sheet, and the panel is reached from the menu like the factory reset.
 void BuildSicherung(ScreenContext& context, const MainLists& lists, const ContactLists& contacts) {
     auto& ueber = context.PanelOf(ScreenNumber::Ueber);
-    auto* controller = context.AddController<SicherungController>(context.settings.backupFile);
+    auto* controller =
+        context.AddController<SicherungController>(context.platform, context.settings.backupFile);
     controller->app = context.nav->app;
     controller->angehoerigeContent = lists.angehoerigeContent;
     controller->sonstigeContent = lists.sonstigeContent;

@@ -3,6 +3,7 @@
 #include "platform/files/AtomicFile.h"
 #include "platform/files/PrivateFile.h"
 #include "storage/Backup.h"
+#include "storage/BackupRestore.h"
 #include "storage/StorageController.h"
 
 #include <fstream>
@@ -45,12 +46,28 @@ template <typename Use> std::optional<std::string> WithText(const std::filesyste
 
 } // namespace
 
-std::optional<std::string> Check(const std::filesystem::path& path) {
-    return WithText(path, StorageController::CheckBackup);
-}
-
 std::optional<std::string> Import(const std::filesystem::path& path) {
     return WithText(path, StorageController::ImportBackup);
+}
+
+// The text of the file, used on a new connection to `store`.
+template <typename Use>
+std::optional<std::string> OnConnection(const KeyValueStore& store, const std::filesystem::path& path,
+                                        Use use) {
+    return WithText(path, [&store, &use](std::string_view text) -> std::optional<std::string> {
+        const auto connection = store.Connect();
+        if (!connection)
+            return "Der Speicher nimmt keine zweite Verbindung an.";
+        return use(*connection, text);
+    });
+}
+
+std::optional<std::string> Check(const KeyValueStore& store, const std::filesystem::path& path) {
+    return OnConnection(store, path, BackupRestore::Check);
+}
+
+std::optional<std::string> Restore(const KeyValueStore& store, const std::filesystem::path& path) {
+    return OnConnection(store, path, BackupRestore::Replace);
 }
 
 } // namespace BackupFile

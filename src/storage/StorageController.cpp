@@ -17,6 +17,7 @@ struct Configuration {
     DataDirectory* dataDirectory;
     Settings settings;
     const Calendar* calendar;
+    bool isRestoring = false;
 };
 
 std::optional<Configuration> configuration;
@@ -55,6 +56,25 @@ void StorageController::Configure(KeyValueStore& store, DataDirectory& dataDirec
 void StorageController::Reset() {
     configuration.reset();
     StoreCommit::Forget();
+}
+
+bool StorageController::BeginRestore() {
+    if (IsRestoring())
+        return false;
+    StoreCommit::Flush(Store());
+    // An empty store gets its regions and advertisers first, as on a first start.
+    SetupFirstStartIfNeccessary();
+    configuration->isRestoring = true;
+    return true;
+}
+
+void StorageController::EndRestore() {
+    if (configuration)
+        configuration->isRestoring = false;
+}
+
+bool StorageController::IsRestoring() {
+    return Configured().isRestoring;
 }
 
 FlushResult StorageController::LastFlushResult() {
@@ -103,6 +123,8 @@ bool StorageController::Save(const Kontakt* kontakt) {
 
 // The Angehörige are on the emergency card's back: their changes date the sheet.
 bool StorageController::SaveAt(const Kontakt* kontakt, std::size_t position) {
+    if (IsRestoring())
+        return false;
     if (const auto* angehoeriger = dynamic_cast<const AngehoerigerKontakt*>(kontakt))
         return ChangeSheet([&] { return angehoerige_.SaveAt(Store(), *angehoeriger, position); });
     if (const auto* sonstiger = dynamic_cast<const SonstigerKontakt*>(kontakt))
@@ -111,6 +133,8 @@ bool StorageController::SaveAt(const Kontakt* kontakt, std::size_t position) {
 }
 
 bool StorageController::Update(const Kontakt* neuerKontakt, const Kontakt* alterKontakt) {
+    if (IsRestoring())
+        return false;
     const auto* neuerAngehoeriger = dynamic_cast<const AngehoerigerKontakt*>(neuerKontakt);
     const auto* alterAngehoeriger = dynamic_cast<const AngehoerigerKontakt*>(alterKontakt);
     if (neuerAngehoeriger && alterAngehoeriger)
@@ -128,7 +152,7 @@ bool StorageController::DeleteAngehoeriger(const AngehoerigerKontakt& angehoerig
 }
 
 bool StorageController::DeleteSonstiger(const SonstigerKontakt& sonstiger) {
-    return sonstige_.Delete(Store(), sonstiger);
+    return !IsRestoring() && sonstige_.Delete(Store(), sonstiger);
 }
 
 std::optional<std::vector<AngehoerigerKontakt>> StorageController::LoadAngehoerige() {

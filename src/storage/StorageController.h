@@ -93,6 +93,13 @@ public:
     static std::string ExportBackup();
     static std::optional<std::string> CheckBackup(std::string_view text);
     static std::optional<std::string> ImportBackup(std::string_view text);
+    // A restore on a connection of its own (BackupRestore), on another thread. Begin commits what this
+    // connection holds, so the restore need not wait for it, and gives a new store its first start;
+    // from then until End every change of the user's data is refused, as the restore would replace it
+    // or keep the window waiting. False when a restore runs already.
+    static bool BeginRestore();
+    static void EndRestore();
+    static bool IsRestoring();
 
     // Regions and advertisers.
     static void SetupFirstStartIfNeccessary();

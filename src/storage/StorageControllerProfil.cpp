@@ -28,6 +28,8 @@ constinit const EntryList<Medikament> StorageController::medikamente_{
     ConvertToMedikament};
 
 bool StorageController::ChangeSheet(const std::function<bool()>& change) {
+    if (IsRestoring())
+        return false;
     StoreCommit::BeginUnit();
     const bool changed = change();
     const auto today = Today();

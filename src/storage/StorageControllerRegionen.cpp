@@ -88,6 +88,8 @@ std::optional<Region> StorageController::LoadRegion() {
 }
 
 bool StorageController::SetRegion(std::string_view regionId) {
+    if (IsRestoring())
+        return false;
     Store().SetString(StoredKeys::Region, regionId);
     return StoreCommit::Flush(Store());
 }

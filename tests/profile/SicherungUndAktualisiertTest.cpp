@@ -1,5 +1,6 @@
 #include "ProfilScreenFixture.h"
 #include "platform/files/TemporaryFolder.h"
+#include "profile/SicherungController.h"
 #include "profile/ZuletztAktualisiert.h"
 #include "storage/ProfilFields.h"
 
@@ -62,6 +63,12 @@ protected:
         OpenProfilBearbeiten();
         Type("ProfilBearbeiten/txtVorname", vorname);
         Tap("ProfilBearbeiten/btnSpeichern");
+    }
+    // The check and the restore run on another thread; their results arrive through the clock.
+    void TapEinspielenAndAwaitResult() {
+        Tap("Ueber/btnEinspielen");
+        platform.clock.RunDue();
+        Frame();
     }
     // Back to the main screen from whatever panel is in front.
     void BackToMain() {
@@ -139,11 +146,11 @@ TEST_F(SicherungUndAktualisiertTest, ABackupRestoredAfterAFactoryResetShowsOnEve
     ASSERT_TRUE(Labels(AngehoerigeList).empty());
 
     OpenUeber();
-    Tap("Ueber/btnEinspielen");
+    TapEinspielenAndAwaitResult();
     // The first tap only checks and asks.
     EXPECT_NE(Text("Ueber/txtSicherungErgebnis").find("nochmals tippen"), std::string::npos);
     EXPECT_TRUE(Labels(AngehoerigeList).empty());
-    Tap("Ueber/btnEinspielen");
+    TapEinspielenAndAwaitResult();
     EXPECT_EQ(Text("Ueber/txtSicherungErgebnis"), "Sicherung eingespielt: " + ablage);
 
     EXPECT_EQ(store.Entries(), before);
@@ -176,8 +183,8 @@ TEST_F(SicherungUndAktualisiertTest, AResetOrARestoreEndsTheUndoOfADelete) {
 
     ASSERT_TRUE(deleteOffered("Papa"));
     OpenUeber();
-    Tap("Ueber/btnEinspielen");
-    Tap("Ueber/btnEinspielen");
+    TapEinspielenAndAwaitResult();
+    TapEinspielenAndAwaitResult();
     ASSERT_EQ(Text("Ueber/txtSicherungErgebnis").rfind("Sicherung eingespielt", 0), 0u);
     EXPECT_FALSE(IsActive("Main/btnRueckgaengig")) << "after the restore";
     BackToMain();
@@ -188,19 +195,86 @@ TEST_F(SicherungUndAktualisiertTest, AResetOrARestoreEndsTheUndoOfADelete) {
     EXPECT_TRUE(Labels(AngehoerigeList).empty());
 }
 
+// The check and the restore run away from the window: after a moment the panel says which runs, a change of
+// the data elsewhere is refused with the reason (it would be lost to the restore), and the result comes with
+// the end of the work, after which changes are taken again.
+TEST_F(SicherungUndAktualisiertTest, ARestoreUnderWaySaysSoAndRefusesChangesUntilItEnds) {
+    const AngehoerigerKontakt mama("Mama", "1");
+    ASSERT_TRUE(StorageController::Save(&mama));
+    Start();
+    OpenUeber();
+    Tap("Ueber/btnSichern");
+    platform.background.Hold();
+    Tap("Ueber/btnEinspielen");
+    platform.clock.advance(SicherungController::FortschrittNachSekunden);
+    EXPECT_EQ(Text("Ueber/txtSicherungErgebnis"), SicherungController::WirdGeprueft);
+    platform.background.FinishHeld();
+    platform.clock.RunDue();
+    Frame();
+    const auto asked = Text("Ueber/txtSicherungErgebnis");
+    EXPECT_NE(asked.find("nochmals tippen"), std::string::npos);
+
+    platform.background.Hold();
+    Tap("Ueber/btnEinspielen");
+    ASSERT_EQ(platform.background.HeldCount(), 1u);
+    EXPECT_EQ(Text("Ueber/txtSicherungErgebnis"), asked) << "no word for a moment";
+    platform.clock.advance(SicherungController::FortschrittNachSekunden);
+    EXPECT_EQ(Text("Ueber/txtSicherungErgebnis"), SicherungController::WirdEingespielt);
+    TapEinspielenAndAwaitResult();
+    Tap("Ueber/btnSichern");
+    EXPECT_EQ(platform.background.HeldCount(), 1u) << "the buttons wait for the restore";
+    EXPECT_EQ(Text("Ueber/txtSicherungErgebnis"), SicherungController::WirdEingespielt);
+
+    BackToMain();
+    Tap("Main/btnProfil");
+    SaveVorname("Anna");
+    EXPECT_EQ(ShownPanels(), std::vector<std::string>{"ProfilBearbeiten"});
+    EXPECT_EQ(Text("ProfilBearbeiten/txtSpeicherFehler"),
+              "Nicht gespeichert: eine Sicherung wird gerade eingespielt");
+    EXPECT_EQ(Text("ProfilBearbeiten/txtVorname"), "Anna");
+    EXPECT_FALSE(store.HasKey("P_Vorname"));
+
+    platform.background.FinishHeld();
+    platform.clock.RunDue();
+    Frame();
+    EXPECT_EQ(Text("Ueber/txtSicherungErgebnis").rfind("Sicherung eingespielt", 0), 0u);
+    EXPECT_EQ(Labels(AngehoerigeList), std::vector<std::string>{"Mama"});
+    // Every screen shows the restored data, the open edit screen too; a save is taken again.
+    EXPECT_EQ(Text("ProfilBearbeiten/txtVorname"), "");
+    Type("ProfilBearbeiten/txtVorname", "Anna");
+    Tap("ProfilBearbeiten/btnSpeichern");
+    EXPECT_EQ(store.GetString("P_Vorname"), "Anna");
+}
+
+// A file that went bad between the check and the restore is refused by the restore itself.
+TEST_F(SicherungUndAktualisiertTest, ARestoreOfAFileDamagedAfterItsCheckSaysWhyAndChangesNothing) {
+    const AngehoerigerKontakt mama("Mama", "1");
+    ASSERT_TRUE(StorageController::Save(&mama));
+    Start();
+    OpenUeber();
+    Tap("Ueber/btnSichern");
+    TapEinspielenAndAwaitResult();
+    const auto before = store.Entries();
+    std::ofstream(settings.backupFile) << "Kavelin-Sicherung;1\nAngehoeriger;Oma;1\n";
+    TapEinspielenAndAwaitResult();
+    EXPECT_NE(Text("Ueber/txtSicherungErgebnis").find("unvollständig"), std::string::npos);
+    EXPECT_EQ(store.Entries(), before);
+    EXPECT_FALSE(StorageController::IsRestoring());
+}
+
 TEST_F(SicherungUndAktualisiertTest, ABadBackupFileIsNamedOnThePanelAndChangesNothing) {
     const AngehoerigerKontakt mama("Mama", "1");
     ASSERT_TRUE(StorageController::Save(&mama));
     Start();
     const auto before = store.Entries();
     OpenUeber();
-    Tap("Ueber/btnEinspielen");
+    TapEinspielenAndAwaitResult();
     EXPECT_NE(Text("Ueber/txtSicherungErgebnis").find("Keine Sicherung gefunden"), std::string::npos);
 
     std::ofstream(settings.backupFile) << "Kavelin-Sicherung;1\nAngehoeriger;Oma;1\n";
-    Tap("Ueber/btnEinspielen");
+    TapEinspielenAndAwaitResult();
     EXPECT_NE(Text("Ueber/txtSicherungErgebnis").find("unvollständig"), std::string::npos);
-    Tap("Ueber/btnEinspielen");
+    TapEinspielenAndAwaitResult();
     EXPECT_EQ(store.Entries(), before);
     EXPECT_EQ(Labels(AngehoerigeList), std::vector<std::string>{"Mama"});
 }

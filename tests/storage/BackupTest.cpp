@@ -7,8 +7,13 @@
 #include "storage/ProfilFields.h"
 #include "storage/StoredKeys.h"
 
+#include <atomic>
 #include <fstream>
+#include <functional>
+#include <optional>
+#include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -191,7 +196,7 @@ TEST_F(BackupTest, TheFileIsReadOnlyWhenItIsNoLargerThanABackupCanBe) {
     const auto path = folder / "sicherung.txt";
     ASSERT_EQ(BackupFile::Export(path), std::nullopt);
     EXPECT_FALSE(std::filesystem::exists(folder / "sicherung.txt.part"));
-    EXPECT_EQ(BackupFile::Check(path), std::nullopt);
+    EXPECT_EQ(BackupFile::Check(*store, path), std::nullopt);
 
     const auto before = CommittedEntries();
     std::filesystem::resize_file(path, Backup::MaxBytes + 1);
@@ -223,6 +228,79 @@ TEST_F(BackupOnFaultyDiskTest, AnImportTheDiskDoesNotTakeChangesNothingAndSaysWh
     EXPECT_EQ(StorageController::ImportBackup(backup), std::nullopt);
     EXPECT_EQ(Describe(StorageController::LoadAngehoerige())->front(), "Papa | 0664 1234567");
     log.errors.clear();
+}
+
+// While a restore runs on a connection of its own, every change of the user's data is refused, so none
+// is lost to the restore nor keeps the window waiting for its write; afterwards they are taken again.
+TEST_F(BackupTest, ChangesOfTheUserDataAreRefusedWhileARestoreRuns) {
+    FillStore();
+    const auto before = CommittedEntries();
+    const AngehoerigerKontakt opa("Opa", "1");
+    const AngehoerigerKontakt papa("Papa", "0664 1234567");
+    const AngehoerigerKontakt papaNeu("Papa", "0664 2");
+    const SonstigerKontakt taxi("Taxi", "1", "");
+    const SonstigerKontakt hausarzt("Hausarzt", "0662 111", "");
+    Profil profil;
+    profil.Vorname = "Berta";
+    const std::vector<std::pair<std::string, std::function<bool()>>> changes = {
+        {"Angehöriger saved", [&] { return StorageController::Save(&opa); }},
+        {"Sonstiger saved", [&] { return StorageController::Save(&taxi); }},
+        {"Angehöriger updated", [&] { return StorageController::Update(&papaNeu, &papa); }},
+        {"Angehöriger deleted", [&] { return StorageController::DeleteAngehoeriger(papa); }},
+        {"Sonstiger deleted", [&] { return StorageController::DeleteSonstiger(hausarzt); }},
+        {"data sheet saved", [&] { return StorageController::SaveProfile(profil); }},
+        {"entry saved",
+         [] {
+             return StorageController::SaveKrankheit({"Gicht", "", ""});
+         }},
+        {"entry deleted",
+         [] {
+             return StorageController::DeleteMedikament({"Salbutamol", "", ""});
+         }},
+        {"region chosen", [] { return StorageController::SetRegion("5"); }},
+    };
+    ASSERT_TRUE(StorageController::BeginRestore());
+    EXPECT_FALSE(StorageController::BeginRestore()) << "one restore at a time";
+    for (const auto& [name, change] : changes)
+        EXPECT_FALSE(change()) << name;
+    EXPECT_EQ(StorageController::ImportBackup(StorageController::ExportBackup()),
+              "Eine Sicherung wird gerade eingespielt.");
+    EXPECT_EQ(CommittedEntries(), before);
+    StorageController::EndRestore();
+    EXPECT_TRUE(StorageController::Save(&opa));
+}
+
+// The restore writes on its own connection from another thread while this one goes on reading: every
+// read sees the old list or the new one whole, never a part.
+TEST_F(BackupTest, ARestoreOnAnotherThreadIsSeenWholeOrNotAtAll) {
+    FillStore();
+    constexpr std::size_t restoredCount = 3000;
+    std::string backup = "Kavelin-Sicherung;1\n";
+    for (std::size_t i = 0; i < restoredCount; ++i)
+        backup += "Medikament;Medikament " + std::to_string(i) + ";;\n";
+    backup += "Ende;" + std::to_string(restoredCount) + "\n";
+    const auto path = folder / "sicherung.txt";
+    std::ofstream(path, std::ios::binary) << backup;
+
+    ASSERT_TRUE(StorageController::BeginRestore());
+    std::atomic<bool> isDone = false;
+    std::optional<std::string> fault;
+    std::thread restore([&] {
+        fault = BackupFile::Restore(*store, path);
+        isDone = true;
+    });
+    std::set<std::size_t> seen;
+    while (!isDone)
+        seen.insert(StorageController::LoadMedikamente().value_or(std::vector<Medikament>{}).size());
+    restore.join();
+    StorageController::EndRestore();
+
+    EXPECT_EQ(fault, std::nullopt);
+    seen.erase(1);
+    seen.erase(restoredCount);
+    EXPECT_TRUE(seen.empty()) << "a read saw " << *seen.begin() << " medications";
+    EXPECT_EQ(StorageController::LoadMedikamente()->size(), restoredCount);
+    EXPECT_EQ(StorageController::LoadAngehoerige(), std::nullopt) << "the old data is replaced";
 }
 
 // Which changes date the data sheet: its own and its entries', whatever the kind of change, and
