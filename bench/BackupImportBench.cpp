@@ -1,36 +1,20 @@
 // Importing a backup of the largest size a backup may have (1 MiB), into a store that already holds
 // one: the whole check and the replacement in one unit, as the app's restore does it.
+#include "LargestBackup.h"
 #include "platform/sim/SimPlatform.h"
 #include "platform/sqlite/SqliteKeyValueStore.h"
 #include "settings/Settings.h"
-#include "storage/Backup.h"
 #include "storage/StorageController.h"
 
 #include <benchmark/benchmark.h>
-#include <cstdio>
 #include <filesystem>
 #include <string>
-#include <string_view>
 #include <unistd.h>
 
 namespace {
 
-// Medications, as many as fit into a backup's largest size: one long key list, the import's worst case.
-std::string LargestBackup() {
-    const std::string header = std::string(Backup::FormatName) + ";" + std::to_string(Backup::Version) + "\n";
-    std::string lines;
-    std::size_t count = 0;
-    for (;; ++count) {
-        char line[96];
-        std::snprintf(line, sizeof line, "Medikament;Medikament %06zu;Tablette 0.4 mg;täglich\n", count);
-        if (header.size() + lines.size() + std::string_view(line).size() + 16 > Backup::MaxBytes)
-            break;
-        lines += line;
-    }
-    return header + lines + "Ende;" + std::to_string(count) + "\n";
-}
-
-void BM_ImportLargestBackup(benchmark::State& state) {
+// A store that holds the largest backup already, and `run` timed on it.
+template <typename Run> void OnStoreHoldingTheLargestBackup(benchmark::State& state, Run run) {
     const auto folder =
         std::filesystem::current_path() / ("kavelin-bench-backup-" + std::to_string(getpid()));
     {
@@ -43,13 +27,23 @@ void BM_ImportLargestBackup(benchmark::State& state) {
             state.SkipWithError(fault->c_str());
         } else {
             for (auto _ : state)
-                benchmark::DoNotOptimize(StorageController::ImportBackup(backup));
+                benchmark::DoNotOptimize(run(backup));
             state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(backup.size()));
         }
         StorageController::Reset();
     }
     std::filesystem::remove_all(folder);
 }
+
+void BM_ImportLargestBackup(benchmark::State& state) {
+    OnStoreHoldingTheLargestBackup(state, StorageController::ImportBackup);
+}
 BENCHMARK(BM_ImportLargestBackup)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The restore's first tap, on the UI thread: the file checked against the store, nothing changed.
+void BM_CheckLargestBackup(benchmark::State& state) {
+    OnStoreHoldingTheLargestBackup(state, StorageController::CheckBackup);
+}
+BENCHMARK(BM_CheckLargestBackup)->Unit(benchmark::kMillisecond);
 
 } // namespace
