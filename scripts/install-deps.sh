@@ -25,6 +25,8 @@ packages=(
     qt6-base-dev
     qt6-declarative-dev
     qt6-declarative-dev-tools
+    # Qt Quick's accessible item, which the window's screen-reader interface builds on.
+    qt6-declarative-private-dev
     qml6-module-qtqml
     qml6-module-qtqml-models
     qml6-module-qtquick

@@ -51,6 +51,7 @@ PageFrame {
             id: call
             widgetId: page.panel + "/btnAnrufen"
             text: "Anrufen"
+            unavailableReason: "Keine Telefonnummer gespeichert"
             tint: page.withWebsite && call.node ? call.node.color : Theme.callGreen
             sizeScale: page.buttonScale * 1.4
             font.bold: true
@@ -68,6 +69,7 @@ PageFrame {
             id: web
             widgetId: page.withWebsite ? page.panel + "/btnWeb" : ""
             text: "Webseite öffnen"
+            unavailableReason: "Keine Webseite gespeichert"
             tint: web.node ? web.node.color : Theme.red
             sizeScale: page.buttonScale
             Layout.fillWidth: true

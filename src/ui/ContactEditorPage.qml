@@ -66,6 +66,7 @@ PageFrame {
         ModelButton {
             widgetId: page.panel + "/btnSpeichern"
             captionId: page.panel + "/txtSpeichern"
+            unavailableReason: "Erst die Felder ausfüllen, mit einem Namen, der noch nicht vergeben ist"
             Layout.fillWidth: true
         }
         // Why the last save did not reach the store; empty after a save that did.

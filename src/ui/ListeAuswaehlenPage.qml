@@ -6,9 +6,12 @@ PageFrame {
     title: "Liste auswählen"
     contentRectangle: "ListeAuswaehlen/transformListeAuswaehlenMainContent"
 
+    // One either/or choice: a group of two radio buttons for a screen reader.
     ColumnLayout {
         anchors.fill: parent
         spacing: Theme.margin
+        Accessible.role: Accessible.Grouping
+        Accessible.name: "Liste"
         Label {
             text: "Wohin soll der neue Eintrag?"
             font.pixelSize: Theme.fontSize
@@ -19,11 +22,13 @@ PageFrame {
         ModelSwitch {
             widgetId: "ListeAuswaehlen/togBtnAngehoerige"
             text: "Angehörige"
+            Accessible.role: Accessible.RadioButton
             Layout.fillWidth: true
         }
         ModelSwitch {
             widgetId: "ListeAuswaehlen/togBtnSonstige"
             text: "Sonstige"
+            Accessible.role: Accessible.RadioButton
             Layout.fillWidth: true
         }
         Item { Layout.fillHeight: true }
@@ -34,6 +39,7 @@ PageFrame {
         ModelButton {
             widgetId: "ListeAuswaehlen/btnWeiter"
             text: "Weiter"
+            unavailableReason: "Erst eine Liste wählen"
             Layout.fillWidth: true
         }
         ModelButton {

@@ -13,6 +13,9 @@ Item {
     readonly property bool shown: made && panel ? panel.shown : false
 
     objectName: "Main/animatorPnlMenu"
+    // A popup menu: while it shows, a screen reader reaches nothing of the page beneath it.
+    Accessible.role: Accessible.PopupMenu
+    Accessible.name: "Menü"
     enabled: shown
     opacity: shown ? 1 : 0
     visible: opacity > 0
@@ -27,6 +30,10 @@ Item {
             objectName: "Main/btnMenuSchliessen"
             anchors.fill: parent
             onClicked: menu.shade.click()
+            Accessible.role: Accessible.Button
+            Accessible.name: "Menü schließen"
+            Accessible.focusable: true
+            Accessible.onPressAction: menu.shade.click()
         }
     }
     Rectangle {

@@ -12,6 +12,8 @@ Rectangle {
     readonly property NodeProxy tutorialArea: Bridge.node("Main/animatorBtnTutorialDarkArea")
 
     color: Theme.paper
+    // The page as one node, so that its menu and its tour can keep a screen reader to themselves.
+    Accessible.role: Accessible.Pane
 
     Item {
         width: 1
@@ -61,32 +63,37 @@ Rectangle {
         width: parent.width
         height: page.listsRectangle ? page.listsRectangle.size.height : 0
     }
-    // For a few seconds after a delete: the way back, over the foot of the lists.
-    PlainButton {
-        id: undo
-        readonly property NodeProxy node: Bridge.node("Main/btnRueckgaengig")
-        readonly property NodeProxy label: Bridge.node("Main/txtRueckgaengig")
-        objectName: "Main/btnRueckgaengig"
-        visible: node ? node.active : false
-        text: label ? label.text : ""
+    // For a few seconds after a delete: the way back, over the foot of the lists, in an alert, which a
+    // screen reader announces as it appears.
+    Item {
+        visible: undo.node ? undo.node.active : false
         x: Theme.margin
         y: lists.y + lists.height - height - Theme.margin
         width: parent.width - 2 * Theme.margin
         height: Theme.touchHeight
-        onClicked: node.click()
-
-        Rectangle {
+        Accessible.role: Accessible.AlertMessage
+        PlainButton {
+            id: undo
+            readonly property NodeProxy node: Bridge.node("Main/btnRueckgaengig")
+            readonly property NodeProxy label: Bridge.node("Main/txtRueckgaengig")
+            objectName: "Main/btnRueckgaengig"
+            text: label ? label.text : ""
             anchors.fill: parent
-            radius: 32
-            color: undo.down ? Theme.black : Theme.ink
-        }
-        Text {
-            anchors.centerIn: parent
-            text: undo.text
-            font.pixelSize: Theme.fontSize
-            font.bold: true
-            color: Theme.captionOn(Theme.ink)
-            Accessible.ignored: true
+            onClicked: node.click()
+
+            Rectangle {
+                anchors.fill: parent
+                radius: 32
+                color: undo.down ? Theme.black : Theme.ink
+            }
+            Text {
+                anchors.centerIn: parent
+                text: undo.text
+                font.pixelSize: Theme.fontSize
+                font.bold: true
+                color: Theme.captionOn(Theme.ink)
+                Accessible.ignored: true
+            }
         }
     }
     MainMenuBar {

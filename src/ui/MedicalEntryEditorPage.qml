@@ -36,6 +36,7 @@ PageFrame {
                 widgetId: page.panel + "/txtHinweis"
                 color: Theme.red
                 visible: node !== null && node.active && text !== ""
+                Accessible.role: Accessible.AlertMessage
                 Layout.fillWidth: true
             }
             Repeater {
@@ -51,6 +52,8 @@ PageFrame {
             ModelButton {
                 widgetId: page.panel + (page.adding ? "/btnHinzfuegen" : "/btnSpeichern")
                 text: ProfilSprache.of(page.confirmLabel ? page.confirmLabel.text : "", page.adding ? "Add" : "Save")
+                unavailableReason: ProfilSprache.of("Erst eine Bezeichnung eingeben, die noch nicht vergeben ist",
+                                                    "First enter a name not yet in use")
                 Layout.fillWidth: true
             }
             // Why the last change did not reach the store; empty after one that did.

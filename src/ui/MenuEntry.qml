@@ -29,5 +29,6 @@ PlainButton {
         color: Theme.ink
         font.pixelSize: Theme.fontSize
         elide: Text.ElideRight
+        Accessible.ignored: true
     }
 }

@@ -19,6 +19,8 @@ PlainButton {
     property font font
     // A caption that says why the button takes no tap may take a second line.
     property int captionLines: 1
+    // What a screen reader says of the button while it takes no tap, so a tap on it is never silent.
+    property string unavailableReason: "Zurzeit nicht verfügbar"
     readonly property int horizontalPadding: 8
     readonly property int verticalPadding: 6
 
@@ -26,6 +28,7 @@ PlainButton {
     visible: node ? node.active : false
     enabled: node ? node.interactable : false
     text: caption ? caption.text : ""
+    Accessible.description: enabled ? "" : unavailableReason
     implicitWidth: label.implicitWidth + 2 * horizontalPadding
     implicitHeight: Theme.touchHeight * sizeScale
     font.pixelSize: Theme.fontSize * Math.max(sizeScale, 0.75)

@@ -23,6 +23,10 @@ Item {
 
     Component.onCompleted: made = true
 
+    // A dialog: while the tour shows, a screen reader reaches only its text and its continue button.
+    Accessible.role: Accessible.Dialog
+    Accessible.name: "Einführung"
+
     Rectangle {
         objectName: "Main/animatorBtnTutorialBrightArea"
         width: parent.width
@@ -67,6 +71,8 @@ Item {
             height: 260
             widgetId: "Main/imgTutorial"
             description: "Symbol der erklärten Schaltfläche"
+            // The text below says which button it is; the picture adds nothing for a reader.
+            Accessible.ignored: true
             opacity: overlay.shownOf(overlay.iconPanel) ? 1 : 0
             Behavior on opacity { NumberAnimation { duration: Theme.animationMs } }
         }
@@ -106,6 +112,7 @@ Item {
             anchors.centerIn: parent
             widgetId: "Main/txtWeiter"
             color: Theme.paper
+            Accessible.ignored: true
         }
     }
 }

@@ -22,6 +22,7 @@
 #include "platform/qt/QtReachability.h"
 #include "platform/qt/QtTaskRunner.h"
 #include "platform/qt/QtUrlOpener.h"
+#include "platform/qt/bridge/CanvasAccessibility.h"
 #include "platform/qt/bridge/QmlWarningCheck.h"
 #include "platform/qt/bridge/WidgetBridge.h"
 #include "platform/sqlite/SqliteKeyValueStore.h"
@@ -95,6 +96,8 @@ private:
     // A frame runs only when input came; the driver listens to the input by itself.
     QtFrameDriver frames_{frameClock_, input_, [this] { screen_->Tick(); }};
     std::unique_ptr<WidgetBridge> bridge_;
+    // Outlives the window, whose items it describes to a screen reader.
+    CanvasAccessibility canvasAccessibility_;
     std::unique_ptr<QQmlApplicationEngine> engine_;
     QQuickWindow* window_ = nullptr;
 };
