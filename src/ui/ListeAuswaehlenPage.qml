@@ -19,16 +19,14 @@ PageFrame {
             wrapMode: Text.Wrap
             Layout.fillWidth: true
         }
-        ModelSwitch {
+        ModelRadioButton {
             widgetId: "ListeAuswaehlen/togBtnAngehoerige"
             text: "Angehörige"
-            Accessible.role: Accessible.RadioButton
             Layout.fillWidth: true
         }
-        ModelSwitch {
+        ModelRadioButton {
             widgetId: "ListeAuswaehlen/togBtnSonstige"
             text: "Sonstige"
-            Accessible.role: Accessible.RadioButton
             Layout.fillWidth: true
         }
         Item { Layout.fillHeight: true }
