@@ -38,8 +38,9 @@ packages=(
     libqt6svg6
     qt6-positioning-dev
     libqt6positioning6-plugins
-    # The real-display test: an X server, real clicks, the desktop's URL handlers, and the
-    # accessibility bus on which it finds the controls; gdbus activates the app as a launcher does.
+    # The real-display tests: an X server, real clicks, the desktop's URL handlers, and the
+    # accessibility bus on which they find the controls and read the screen reader's tree (pyatspi);
+    # gdbus activates the app as a launcher does.
     xvfb
     xdotool
     x11-utils

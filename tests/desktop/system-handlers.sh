@@ -15,9 +15,8 @@ fi
 here=$(cd "$(dirname "$0")" && pwd)
 app="$1" sim="$2" entry="$3" work="$4"
 rm -rf "$work" && mkdir -p "$work" && cd "$work"
-fail() { echo "FAIL: $*"; exit 1; }
-pids=()
-trap 'for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done' EXIT
+# shellcheck source=x-session.sh
+source "$here/x-session.sh"
 
 # The desktop's own folders, and in them three handlers that write down the address they are given.
 export XDG_DATA_HOME="$work/share" XDG_CONFIG_HOME="$work/config" XDG_DATA_DIRS=/usr/share
@@ -46,20 +45,6 @@ last_line_of() {
     done
     fail "$file holds no line $count after 60 seconds: $(cat "$file" 2>/dev/null)"
 }
-click() {
-    local point
-    point=$("$here/accessible.py" point "$1") || fail "no control '$1' on the screen"
-    # shellcheck disable=SC2086
-    xdotool mousemove $point click 1
-}
-
-# The X server tells its display number once it takes connections.
-mkfifo display
-Xvfb -displayfd 3 -screen 0 720x1280x24 -nolisten tcp 3> display 2> xvfb.log &
-pids+=($!)
-read -r -t 60 number < display || fail "Xvfb did not start: $(cat xvfb.log)"
-export DISPLAY=":$number" QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
-
 geoclue=no
 if dbus-send --system --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
     org.freedesktop.DBus.NameHasOwner string:org.freedesktop.GeoClue2 2>/dev/null | grep -q 'boolean true'; then
