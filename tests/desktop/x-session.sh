@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Sourced by the real-display tests after `set -euo pipefail`, with `work` the test's folder and
 # `here` this folder: an X server of their own (Xvfb, the xcb platform) with the accessibility bus on,
 # `fail`, the clean-up of every process started through `pids`, and `click` on a control found as a
