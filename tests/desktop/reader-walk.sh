@@ -6,14 +6,11 @@
 # tap, and every stop lies inside the window; while the menu shows, nothing of the page beneath it.
 # Usage: reader-walk.sh KAVELIN KAVELIN_SIM WORK_FOLDER
 set -euo pipefail
-if [ -z "${KAVELIN_TEST_SESSION:-}" ]; then
-    exec env KAVELIN_TEST_SESSION=1 dbus-run-session -- "$0" "$@"
-fi
 here=$(cd "$(dirname "$0")" && pwd)
-app="$1" sim="$2" work="$3"
-rm -rf "$work" && mkdir -p "$work" && cd "$work"
 # shellcheck source=x-session.sh
 source "$here/x-session.sh"
+app="$1" sim="$2" work="$3"
+rm -rf "$work" && mkdir -p "$work" && cd "$work"
 
 page() {
     "$here/accessible.py" page "${@:2}" || fail "the $1 as a screen reader gets it"

@@ -9,14 +9,11 @@
 # GeoClue the card says that the position is not available.
 # Usage: system-handlers.sh KAVELIN KAVELIN_SIM DESKTOP_ENTRY WORK_FOLDER
 set -euo pipefail
-if [ -z "${KAVELIN_TEST_SESSION:-}" ]; then
-    exec env KAVELIN_TEST_SESSION=1 dbus-run-session -- "$0" "$@"
-fi
 here=$(cd "$(dirname "$0")" && pwd)
-app="$1" sim="$2" entry="$3" work="$4"
-rm -rf "$work" && mkdir -p "$work" && cd "$work"
 # shellcheck source=x-session.sh
 source "$here/x-session.sh"
+app="$1" sim="$2" entry="$3" work="$4"
+rm -rf "$work" && mkdir -p "$work" && cd "$work"
 
 # The desktop's own folders, and in them three handlers that write down the address they are given.
 export XDG_DATA_HOME="$work/share" XDG_CONFIG_HOME="$work/config" XDG_DATA_DIRS=/usr/share
