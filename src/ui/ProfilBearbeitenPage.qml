@@ -100,11 +100,19 @@ PageFrame {
         anchors.right: parent.right
         anchors.bottom: parent.bottom
         spacing: Theme.margin / 2
-        // For a few seconds after an entry was deleted: the way back.
-        ModelButton {
-            widgetId: "ProfilBearbeiten/btnRueckgaengig"
-            captionId: "ProfilBearbeiten/txtRueckgaengig"
+        // For a few seconds after an entry was deleted: the way back, in an alert, which a screen reader
+        // announces as it appears.
+        Item {
+            visible: undo.node ? undo.node.active : false
+            implicitHeight: undo.implicitHeight
             Layout.fillWidth: true
+            Accessible.role: Accessible.AlertMessage
+            ModelButton {
+                id: undo
+                widgetId: "ProfilBearbeiten/btnRueckgaengig"
+                captionId: "ProfilBearbeiten/txtRueckgaengig"
+                width: parent.width
+            }
         }
         // Why the last save did not reach the store; the typed values stay above.
         ModelLabel {

@@ -196,27 +196,46 @@ TEST_F(ScreenReaderStateTest, TheListChoiceIsOneGroupOfTwoRadioButtons) {
     EXPECT_FALSE(choices()[0].node->state().checked) << "either one or the other";
 }
 
-// The undo offer comes inside an alert, which a reader's platform announces as it is shown (as it
-// does the refusal's hint, an alert of its own).
-TEST_F(ScreenReaderStateTest, TheUndoOfferIsAnAlert) {
+// An undo offer comes inside an alert, which a reader's platform announces as it is shown (as it
+// does the refusal's hint, an alert of its own): on the main screen and on the data sheet's edit screen.
+TEST_F(ScreenReaderStateTest, TheUndoOffersAreAlerts) {
     ASSERT_TRUE(started);
     ASSERT_TRUE(Reads("Rettung 144"));
+    const auto expectOfferInAlert = [this](const std::string& screen) {
+        ASSERT_TRUE(Reads("Gelöscht – Rückgängig")) << screen << ": " << Joined(Names(Stops()));
+        const auto stops = Stops();
+        const auto offer = std::find_if(stops.begin(), stops.end(), [](const Stop& stop) {
+            return stop.name == "Gelöscht – Rückgängig";
+        });
+        ASSERT_NE(offer, stops.end());
+        EXPECT_EQ(offer->role, QAccessible::Button) << screen;
+        bool inAlert = false;
+        for (auto* above = offer->node->parent(); above != nullptr && !inAlert; above = above->parent())
+            inAlert = above->role() == QAccessible::AlertMessage && !above->state().invisible;
+        EXPECT_TRUE(inAlert) << screen << ": the undo offer appears unannounced";
+    };
     AddRelative("Mama", "0664 1234567");
     Press("Angehörige");
     ASSERT_TRUE(Reads("Mama"));
     Press("Mama");
     ASSERT_TRUE(Reads("Löschen"));
     Press("Löschen");
-    ASSERT_TRUE(Reads("Gelöscht – Rückgängig"));
-    const auto stops = Stops();
-    const auto offer = std::find_if(stops.begin(), stops.end(),
-                                    [](const Stop& stop) { return stop.name == "Gelöscht – Rückgängig"; });
-    ASSERT_NE(offer, stops.end());
-    EXPECT_EQ(offer->role, QAccessible::Button);
-    bool inAlert = false;
-    for (auto* above = offer->node->parent(); above != nullptr && !inAlert; above = above->parent())
-        inAlert = above->role() == QAccessible::AlertMessage && !above->state().invisible;
-    EXPECT_TRUE(inAlert) << "the undo offer appears unannounced";
+    expectOfferInAlert("main screen");
+
+    Press("Profil");
+    ASSERT_TRUE(HeadingIs("Profil"));
+    Press("Bearbeiten");
+    ASSERT_TRUE(HeadingIs("Profil bearbeiten"));
+    Press("Krankheit hinzufügen");
+    ASSERT_TRUE(HeadingIs("Krankheit hinzufügen"));
+    TypeInto("KrankheitHinzufuegen/txtBezeichnung", "Asthma");
+    Press("Hinzufügen");
+    ASSERT_TRUE(HeadingIs("Profil bearbeiten"));
+    Press("Krankheiten: Asthma", QAccessible::ListItem);
+    ASSERT_TRUE(HeadingIs("Krankheit bearbeiten"));
+    Press("Löschen");
+    ASSERT_TRUE(HeadingIs("Profil bearbeiten"));
+    expectOfferInAlert("data sheet's edit screen");
 }
 
 } // namespace
