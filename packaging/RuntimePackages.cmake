@@ -12,4 +12,7 @@ set(KAVELIN_RUNTIME_PACKAGES
     libqt6positioning6-plugins     # the GeoClue position plugin, the device's position
     libssl3                        # HTTPS: Qt's TLS backend opens OpenSSL by its file name
     xdg-utils                      # tel:, sms: and https: reach the desktop's handlers through xdg-open
+    # The screen reader's view of the window's items builds on Qt Quick's private accessibility class,
+    # whose layout holds for this one Qt release only.
+    "qt6-declarative-abi (= ${Qt6_VERSION})"
 )
