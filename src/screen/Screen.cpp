@@ -9,24 +9,11 @@ void CollectBelow(const Node& node, std::vector<Node*>& widgets) {
     }
 }
 
-// Depth first in child order, like Widgets(), building each id from its parent's instead of anew.
-Node* FindBelow(const Node& node, const std::string& nodeId, std::string_view id) {
-    for (std::size_t i = 0; i < node.ChildCount(); ++i) {
-        Node* child = node.ChildAt(i);
-        const std::string childId = child->HasOwnId() ? child->OwnId() : nodeId + "/" + child->Name();
-        if (childId == id)
-            return child;
-        if (Node* found = FindBelow(*child, childId, id))
-            return found;
-    }
-    return nullptr;
-}
-
 } // namespace
 
 Screen::Screen()
     : root_(std::make_unique<Node>("Canvas")) {
-    root_->SetId("Canvas");
+    Index(*root_, "Canvas");
 }
 
 // The controllers go in the reverse order of their adding, as members do: a later one may use an
@@ -54,8 +41,36 @@ void Screen::Tick() {
         controller->tick();
 }
 
+void Screen::Index(Node& widget, std::string id) {
+    widget.SetId(id);
+    auto* indexed = &widget;
+    // The node notifies before its children go, so the index never holds a widget that is gone.
+    widget.Destroyed().Add([this, id, indexed] {
+        if (const auto found = widgetsById_.find(id); found != widgetsById_.end() && found->second == indexed)
+            widgetsById_.erase(found);
+    });
+    widgetsById_.emplace(std::move(id), indexed);
+}
+
+Node* Screen::ChildNamed(const Node& parent, std::string_view name) {
+    for (std::size_t i = 0; i < parent.ChildCount(); ++i)
+        if (Node* child = parent.ChildAt(i); !child->HasOwnId() && child->Name() == name)
+            return child;
+    return nullptr;
+}
+
 Node* Screen::Find(std::string_view id) const {
-    return FindBelow(*root_, root_->Id(), id);
+    if (const auto found = widgetsById_.find(id); found != widgetsById_.end())
+        return found->second;
+    // Any other widget takes its id from its parent's and its object name, which may hold a "/" too:
+    // each split from the right is tried.
+    for (auto slash = id.rfind('/'); slash != std::string_view::npos && slash > 0;
+         slash = id.rfind('/', slash - 1)) {
+        if (const Node* parent = Find(id.substr(0, slash)))
+            if (Node* child = ChildNamed(*parent, id.substr(slash + 1)))
+                return child;
+    }
+    return nullptr;
 }
 
 std::vector<Node*> Screen::Widgets() const {

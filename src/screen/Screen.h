@@ -24,7 +24,7 @@ public:
     // Appends the widget to `parent` under the widget id `id` ("<Panel>/<field>").
     template <typename NodeType>
     NodeType* Add(Node& parent, std::unique_ptr<NodeType> widget, std::string id) {
-        widget->SetId(std::move(id));
+        Index(*widget, std::move(id));
         return parent.AppendChild(std::move(widget));
     }
     // Other field names that refer to an already added widget, listed beside its id.
@@ -52,11 +52,19 @@ public:
     void Tick();
 
     // The widget with this id, also entries made from templates; none when there is no such widget.
+    // Takes as long however many entries the lists hold besides the ones on its path.
     Node* Find(std::string_view id) const;
     // Every widget below the root, depth first in child order.
     std::vector<Node*> Widgets() const;
 
 private:
+    // Gives the widget its id and finds it by it until it is destroyed.
+    void Index(Node& widget, std::string id);
+    // The child of `parent` that takes its id from its object name `name`, the first of that name.
+    static Node* ChildNamed(const Node& parent, std::string_view name);
+
+    // Before the root, so the widgets can leave it while they are destroyed.
+    std::map<std::string, Node*, std::less<>> widgetsById_;
     std::unique_ptr<Node> root_;
     std::vector<std::unique_ptr<EntryTemplate>> templates_;
     std::vector<std::unique_ptr<Controller>> controllers_;
