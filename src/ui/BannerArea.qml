@@ -1,9 +1,11 @@
 import QtQuick
 import Kavelin.Bridge
 
-// The banner bar: the banner the model chose, in the middle of the height the main screen leaves it,
-// faded over the one before; a tap on it opens the advertiser's details. Two layers take turns: the one on top keeps its picture while the next fades
-// in over it, so no picture is ever loaded twice.
+// The banner bar: the banner the model chose, in the middle of the height the main screen leaves it; a
+// tap on it opens the advertiser's details. Two layers take turns: the one in view keeps its picture
+// until the next one's is drawn, so the bar never shows an empty frame. The next banner comes in at
+// once: a fade would draw frames for its whole length at every step of the rotation, which is what
+// wakes an idle phone.
 Rectangle {
     id: area
 
@@ -13,16 +15,11 @@ Rectangle {
     readonly property bool shown: panelNode ? panelNode.shown : false
     readonly property string pictureName: imageNode ? imageNode.picture : ""
     readonly property url bannerSource: Theme.pictureOf(imageNode)
-    property CanvasImage front: first
+    property bool firstInFront: true
 
     function showBanner() {
-        const next = front === first ? second : first;
-        next.picture = bannerSource;
-        next.opacity = 0;
-        next.z = 1;
-        front.z = 0;
-        front = next;
-        fade.restart();
+        firstInFront = !firstInFront;
+        (firstInFront ? first : second).picture = bannerSource;
     }
 
     objectName: "Main/animatorPnlAds"
@@ -45,22 +42,18 @@ Rectangle {
         opacity: area.shown ? 1 : 0
         Behavior on opacity { NumberAnimation { duration: Theme.animationMs } }
 
-        // The layer fading in is transparent until its picture is drawn, so the one below stays in view.
+        // The layer of the banner before stays in view under the new one until that is drawn.
         CanvasImage {
             id: first
             anchors.fill: parent
+            z: area.firstInFront ? 1 : 0
+            visible: area.firstInFront || second.status !== Image.Ready
         }
         CanvasImage {
             id: second
             anchors.fill: parent
-        }
-        NumberAnimation {
-            id: fade
-            target: area.front
-            property: "opacity"
-            from: 0
-            to: 1
-            duration: 400
+            z: area.firstInFront ? 0 : 1
+            visible: !area.firstInFront || first.status !== Image.Ready
         }
     }
 }
