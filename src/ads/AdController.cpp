@@ -111,8 +111,8 @@ void AdController::UpdateWerbebanner(const Inserent& inserent) {
 RequestTask AdController::UpdateWerbebannerTask(Inserent inserent) {
     if (!Banners::PositionOf(lstInserenten, inserent))
         co_return;
-    const auto bytes = co_await Banners::ReadFile(platform_.dataDirectory, inserent);
-    auto picture = Banners::Decode(platform_.pictures, bytes, inserent);
+    auto bytes = co_await Banners::ReadFile(platform_.dataDirectory, inserent);
+    auto picture = Banners::PictureOf(platform_.pictures, std::move(bytes), inserent);
     if (!picture) {
         // A file that is missing or no picture is fetched again; once stored, this task runs again.
         appController->DownloadSpecificWerbebanner(inserent);

@@ -24,8 +24,8 @@ void AdDetailsController::EventController_ShowAdDetails(const Inserent& shown) {
 }
 
 RequestTask AdDetailsController::ShowDetails(Inserent shown) {
-    const auto bytes = co_await Banners::ReadFile(platform_.dataDirectory, shown);
-    auto picture = Banners::Decode(platform_.pictures, bytes, shown);
+    auto bytes = co_await Banners::ReadFile(platform_.dataDirectory, shown);
+    auto picture = Banners::PictureOf(platform_.pictures, std::move(bytes), shown);
     imgInserent->SetPicture(picture ? std::move(picture) : defaultSprite);
     // The fields come from the content server: only a number and an http or https address go to the
     // phone.

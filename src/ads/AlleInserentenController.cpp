@@ -59,8 +59,8 @@ void AlleInserentenController::UpdateWerbebanner(const Inserent& inserent) {
 RequestTask AlleInserentenController::UpdateWerbebannerTask(Inserent inserent) {
     if (!Banners::PositionOf(lstInserenten, inserent))
         co_return;
-    const auto bytes = co_await Banners::ReadFile(platform_.dataDirectory, inserent);
-    auto picture = Banners::Decode(platform_.pictures, bytes, inserent);
+    auto bytes = co_await Banners::ReadFile(platform_.dataDirectory, inserent);
+    auto picture = Banners::PictureOf(platform_.pictures, std::move(bytes), inserent);
     if (!picture) {
         // Once stored, the download's event runs this task again.
         appController->DownloadSpecificWerbebanner(inserent);

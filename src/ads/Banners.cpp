@@ -3,9 +3,9 @@
 #include "storage/StorageController.h"
 
 #include <algorithm>
-#include <functional>
 #include <string>
 #include <unordered_map>
+#include <utility>
 
 namespace Banners {
 
@@ -36,27 +36,20 @@ std::shared_ptr<FileRead> ReadFile(DataDirectory& dataDirectory, const Inserent&
     return failed;
 }
 
-PictureRef Decode(PictureCodec& codec, const std::optional<std::string>& bytes, const Inserent& inserent) {
+PictureRef PictureOf(PictureCodec& codec, std::optional<std::string> bytes, const Inserent& inserent) {
     if (!bytes)
         return nullptr;
-    struct Decoded {
-        std::size_t bytesHash;
-        std::size_t bytesSize;
-        std::weak_ptr<const Picture> picture;
-    };
     // By advertiser name; a banner nobody shows any more is let go of.
-    static std::unordered_map<std::string, Decoded> decoded;
-    std::erase_if(decoded, [](const auto& entry) { return entry.second.picture.expired(); });
-    const auto bytesHash = std::hash<std::string>{}(*bytes);
-    if (const auto found = decoded.find(inserent.Name); found != decoded.end() &&
-                                                        found->second.bytesHash == bytesHash &&
-                                                        found->second.bytesSize == bytes->size())
-        return found->second.picture.lock();
-    auto picture = codec.DecodePng(*bytes, inserent.Name);
+    static std::unordered_map<std::string, std::weak_ptr<const Picture>> kept;
+    std::erase_if(kept, [](const auto& entry) { return entry.second.expired(); });
+    if (const auto found = kept.find(inserent.Name); found != kept.end())
+        if (auto picture = found->second.lock(); picture->png == *bytes)
+            return picture;
+    auto picture = codec.KeepPng(std::move(*bytes), inserent.Name);
     if (!picture)
         return nullptr;
     auto shared = std::make_shared<const Picture>(std::move(*picture));
-    decoded[inserent.Name] = {bytesHash, bytes->size(), shared};
+    kept[inserent.Name] = shared;
     return shared;
 }
 

@@ -13,6 +13,9 @@ struct Picture {
     int width = 0;
     int height = 0;
     std::vector<std::uint8_t> rgba; // width * height * 4 bytes, row by row
+    // Without rgba: the PNG file itself, decoded where the picture is shown, at the size it is shown at,
+    // and only while it is. A banner kept this way costs its file, not its pixels.
+    std::string png;
 };
 
 using PictureRef = std::shared_ptr<const Picture>;
@@ -30,5 +33,8 @@ public:
 
     // No picture when the bytes are not a PNG this codec can read.
     virtual std::optional<Picture> DecodePng(std::string_view bytes, std::string name) = 0;
+    // A picture that keeps the PNG (Picture::png): only its header is read here, and refused as
+    // DecodePng refuses it.
+    virtual std::optional<Picture> KeepPng(std::string bytes, std::string name) = 0;
     virtual std::string EncodePng(const Picture& picture) = 0;
 };

@@ -24,7 +24,7 @@ bool IsWhite(int x, int y) {
 } // namespace
 
 Picture KavelinBanner() {
-    Picture picture{"Kavelin", Width, Height, {}};
+    Picture picture{"Kavelin", Width, Height, {}, {}};
     picture.rgba.reserve(static_cast<std::size_t>(Width * Height * 4));
     for (int y = 0; y < Height; ++y)
         for (int x = 0; x < Width; ++x) {

@@ -31,7 +31,7 @@ protected:
     }
     // A small banner file of the advertiser's Name, as a finished download leaves it.
     void WriteBanner(const std::string& name) {
-        const Picture picture{name, 2, 1, std::vector<std::uint8_t>(8, 200)};
+        const Picture picture{name, 2, 1, std::vector<std::uint8_t>(8, 200), {}};
         ASSERT_TRUE(
             platform.dataDirectory.WriteAtomically(name + ".png", platform.pictures.EncodePng(picture)));
     }

@@ -116,7 +116,7 @@ TEST_F(AdvertiserScreensTest, AMissingBannerAskedForByTheBarAndTheListIsDownload
     platform.clock.advance(1);
     EXPECT_EQ(RequestsOf(path).size(), 1U);
 
-    Picture banner{"Optik", 2, 1, std::vector<std::uint8_t>(8, 90)};
+    Picture banner{"Optik", 2, 1, std::vector<std::uint8_t>(8, 90), {}};
     platform.http.CompleteHeld(path, {false, "", platform.pictures.EncodePng(banner)});
     platform.clock.RunDue();
     EXPECT_EQ(RowPictures(), (std::vector<std::string>{"Bäckerei", "Optik", "Tischlerei"}));
@@ -158,7 +158,7 @@ TEST_F(AdvertiserScreensTest, TheBarTheListAndTheDetailsShowOneDecodedBanner) {
 
     // Other bytes of the advertiser's banner are decoded anew.
     PressBack();
-    const Picture other{"Optik", 1, 2, std::vector<std::uint8_t>(8, 100)};
+    const Picture other{"Optik", 1, 2, std::vector<std::uint8_t>(8, 100), {}};
     ASSERT_TRUE(platform.dataDirectory.WriteAtomically("Optik.png", platform.pictures.EncodePng(other)));
     EventController::FireDownloadWerbebannerFinished(Named("Optik"));
     platform.clock.RunDue();

@@ -22,10 +22,10 @@ protected:
         title = screen.Add(*panel, std::make_unique<TextLabel>("Titel", "Notruf \"112\""), "Demo/txtTitel");
         title->SetSize({200, 40.5f});
         title->SetPosition({0, -10, 0});
-        logo = screen.Add(
-            *panel,
-            std::make_unique<Image>("Logo", std::make_shared<const Picture>(Picture{"logo.png", 0, 0, {}})),
-            "Demo/imgLogo");
+        logo = screen.Add(*panel,
+                          std::make_unique<Image>(
+                              "Logo", std::make_shared<const Picture>(Picture{"logo.png", 0, 0, {}, {}})),
+                          "Demo/imgLogo");
         logo->SetActive(false);
     }
 

@@ -4,7 +4,7 @@
 namespace {
 
 PictureRef MakePicture(std::string name) {
-    return std::make_shared<const Picture>(Picture{std::move(name), 0, 0, {}});
+    return std::make_shared<const Picture>(Picture{std::move(name), 0, 0, {}, {}});
 }
 
 // Which details event a press fired, and for which record.

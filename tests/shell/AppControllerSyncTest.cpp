@@ -24,7 +24,7 @@ std::string BannerPath(const std::string& name) {
 
 // A real PNG of one colour, so a stored banner can be told apart from another.
 std::string Png(std::uint8_t red, int width = 3, int height = 2) {
-    Picture picture{"", width, height, {}};
+    Picture picture{"", width, height, {}, {}};
     for (int i = 0; i < width * height; ++i)
         picture.rgba.insert(picture.rgba.end(), {red, 20, 30, 255});
     return SimPictureCodec().EncodePng(picture);

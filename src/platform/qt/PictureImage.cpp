@@ -1,5 +1,8 @@
 #include "platform/qt/PictureImage.h"
 
+#include <QBuffer>
+#include <QByteArray>
+#include <QImageReader>
 #include <cstddef>
 #include <utility>
 
@@ -25,6 +28,21 @@ QImage BorrowedPictureImage(const Picture& picture) {
         return {};
     return QImage(picture.rgba.data(), picture.width, picture.height, RowBytes(picture),
                   QImage::Format_RGBA8888);
+}
+
+QImage DecodedPictureImage(const Picture& picture, QSize requested) {
+    QByteArray data = QByteArray::fromRawData(picture.png.data(), static_cast<qsizetype>(picture.png.size()));
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, "PNG");
+    reader.setAutoDetectImageFormat(false);
+    const QSize own = reader.size();
+    if (!IsAcceptedPictureSize(own.width(), own.height()))
+        return {};
+    if (requested.width() > 0 && requested.height() > 0 &&
+        (requested.width() < own.width() || requested.height() < own.height()))
+        reader.setScaledSize(own.scaled(requested.boundedTo(own), Qt::KeepAspectRatio));
+    return reader.read();
 }
 
 QImage SharedPictureImage(PictureRef picture) {

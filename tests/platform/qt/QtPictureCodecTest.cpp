@@ -12,8 +12,12 @@
 
 namespace {
 
-const Picture Sample{"Optik", 3, 2, {1,   2,   3,   255, 4,   5,   6,  128, 7, 8, 9, 0,
-                                     250, 251, 252, 253, 200, 100, 50, 1,   0, 0, 0, 255}};
+const Picture Sample{
+    "Optik",
+    3,
+    2,
+    {1, 2, 3, 255, 4, 5, 6, 128, 7, 8, 9, 0, 250, 251, 252, 253, 200, 100, 50, 1, 0, 0, 0, 255},
+    {}};
 
 // A PNG written by Qt itself, so the file is valid whatever size it claims.
 std::string PngOf(const QImage& image) {
@@ -41,8 +45,8 @@ TEST(QtPictureCodec, EncodedPixelsDecodeUnchangedAndMismatchedPixelsAreNotEncode
     EXPECT_EQ(decoded->height, 2);
     EXPECT_EQ(decoded->rgba, Sample.rgba);
 
-    EXPECT_TRUE(codec.EncodePng({"Kaputt", 2, 2, {1, 2, 3}}).empty());
-    EXPECT_TRUE(codec.EncodePng({"Leer", 0, 0, {}}).empty());
+    EXPECT_TRUE(codec.EncodePng({"Kaputt", 2, 2, {1, 2, 3}, {}}).empty());
+    EXPECT_TRUE(codec.EncodePng({"Leer", 0, 0, {}, {}}).empty());
 }
 
 TEST(QtPictureCodec, ReadsWhatTheDeterministicCodecWritesAndTheOtherWayRound) {

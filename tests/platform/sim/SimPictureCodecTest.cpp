@@ -28,7 +28,7 @@ const std::string
 
 TEST(SimPictureCodec, EncodedPixelsDecodeUnchanged) {
     SimPictureCodec codec;
-    const Picture picture{"Optik", 2, 2, {1, 2, 3, 255, 4, 5, 6, 128, 7, 8, 9, 0, 250, 251, 252, 253}};
+    const Picture picture{"Optik", 2, 2, {1, 2, 3, 255, 4, 5, 6, 128, 7, 8, 9, 0, 250, 251, 252, 253}, {}};
     const auto png = codec.EncodePng(picture);
     const auto decoded = codec.DecodePng(png, "Optik");
     ASSERT_TRUE(decoded);
@@ -37,7 +37,7 @@ TEST(SimPictureCodec, EncodedPixelsDecodeUnchanged) {
     EXPECT_EQ(decoded->height, 2);
     EXPECT_EQ(decoded->rgba, picture.rgba);
     // Pixels that do not fill the size are no picture to encode.
-    EXPECT_TRUE(codec.EncodePng({"Kaputt", 2, 2, {1, 2, 3}}).empty());
+    EXPECT_TRUE(codec.EncodePng({"Kaputt", 2, 2, {1, 2, 3}, {}}).empty());
 }
 
 TEST(SimPictureCodec, OtherColourTypesAndDepthsComeOutAsEightBitRgba) {

@@ -12,10 +12,12 @@ NodePictureProvider::NodePictureProvider(std::shared_ptr<const NodePictures> pic
     : QQuickImageProvider(QQmlImageProviderBase::Image)
     , pictures_(std::move(pictures)) {}
 
-QImage NodePictureProvider::requestImage(const QString& id, QSize* size, const QSize& /*requestedSize*/) {
+QImage NodePictureProvider::requestImage(const QString& id, QSize* size, const QSize& requestedSize) {
     bool isNumber = false;
     const auto revision = id.toULongLong(&isNumber);
-    QImage image = isNumber ? SharedPictureImage(pictures_->Find(revision)) : QImage();
+    const auto picture = isNumber ? pictures_->Find(revision) : nullptr;
+    QImage image = picture && !picture->png.empty() ? DecodedPictureImage(*picture, requestedSize)
+                                                    : SharedPictureImage(picture);
     if (size)
         *size = image.size();
     return image;

@@ -8,7 +8,8 @@
 #include <memory>
 
 // Serves the pixels of the pictures that nodes show to QML's Image, by the source a proxy reports.
-// Pictures are served at their own size; the Image scales them.
+// Pictures with pixels are served at their own size, and the Image scales them; a picture that keeps its
+// PNG is decoded at the size the Image asks for, so what QML holds of a banner is what it shows.
 class NodePictureProvider : public QQuickImageProvider {
 public:
     // The name the provider is added to the engine under.

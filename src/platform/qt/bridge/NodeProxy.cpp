@@ -98,8 +98,9 @@ bool NodeProxy::ShowPicture(const PictureRef& picture) {
     // thread and may ask for it after it was replaced (the banner bar's fading layer keeps it).
     pictures_->Remove(replacedRevision_);
     replacedRevision_ = pictureRevision_;
-    // Pictures without pixels are the ones QML has among its assets.
-    pictureRevision_ = picture && !picture->rgba.empty() ? pictures_->Add(picture) : 0;
+    // Pictures without pixels or a PNG are the ones QML has among its assets.
+    const bool served = picture && (!picture->rgba.empty() || !picture->png.empty());
+    pictureRevision_ = served ? pictures_->Add(picture) : 0;
     QString source = pictureRevision_ != 0 ? NodePictureProvider::SourceOf(pictureRevision_) : QString();
     if (source == pictureSource_)
         return false;

@@ -38,11 +38,11 @@ protected:
     }
 
     static PictureRef MakePicture(std::string name) {
-        return std::make_shared<const Picture>(Picture{std::move(name), 0, 0, {}});
+        return std::make_shared<const Picture>(Picture{std::move(name), 0, 0, {}, {}});
     }
     // A picture with pixels, as decoded from a file or drawn in code.
     static PictureRef MakePicture(std::string name, int width, int height, std::vector<std::uint8_t> rgba) {
-        return std::make_shared<const Picture>(Picture{std::move(name), width, height, std::move(rgba)});
+        return std::make_shared<const Picture>(Picture{std::move(name), width, height, std::move(rgba), {}});
     }
     // As the list controllers do it: appended from the template, then named and labelled.
     Button* AppendEntry(const std::string& name) {
