@@ -7,7 +7,9 @@
 #include <QImage>
 #include <QImageWriter>
 #include <gtest/gtest.h>
+#include <initializer_list>
 #include <string>
+#include <tuple>
 #include <utility>
 
 namespace {
@@ -108,4 +110,23 @@ TEST(QtPictureCodec, GarbageTruncatedFilesAndHugeSizesAreNoPicture) {
     for (const auto& [width, height] : {std::pair{8192, 1}, std::pair{4096, 4096}})
         EXPECT_TRUE(codec.DecodePng(PngOf(Filled(width, height, QImage::Format_Grayscale8)), "x"))
             << width << " x " << height;
+}
+
+// A kept PNG is its file and the size its header gives: the pixels are decoded where it is shown. Both
+// codecs refuse what is no PNG header, or one of a refused size.
+TEST(QtPictureCodec, BothCodecsKeepAPngByItsHeaderAndRefuseWhatDecodingRefusesThere) {
+    QtPictureCodec qt;
+    SimPictureCodec sim;
+    const std::string png = PngOf(Filled(5, 3, QImage::Format_RGB888));
+    for (PictureCodec* codec : std::initializer_list<PictureCodec*>{&qt, &sim}) {
+        const auto kept = codec->KeepPng(png, "Optik");
+        ASSERT_TRUE(kept);
+        EXPECT_EQ(std::tie(kept->name, kept->width, kept->height, kept->png),
+                  std::make_tuple(std::string("Optik"), 5, 3, png));
+        EXPECT_TRUE(kept->rgba.empty());
+        for (const auto& bytes : {std::string(), std::string("<html>404</html>"), png.substr(0, 20),
+                                  PngOf(Filled(8193, 1, QImage::Format_Grayscale8)),
+                                  PngOf(Filled(4097, 4096, QImage::Format_Grayscale8))})
+            EXPECT_FALSE(codec->KeepPng(bytes, "x")) << bytes.size() << " bytes";
+    }
 }

@@ -1,6 +1,7 @@
 #include "platform/qt/bridge/NodePictureProvider.h"
 
 #include "SmallScreenFixture.h"
+#include "platform/qt/QtPictureCodec.h"
 
 #include <QColor>
 #include <QImage>
@@ -136,6 +137,30 @@ TEST_F(ModelImageTest, LoadsPixelsFromTheBridgeAgainForEachNewPictureAndOthersFr
 
     image->SetPicture(MakePicture("Kavelin", 3, 3, RedAndBlue));
     EXPECT_EQ(StatusOnceDrawn(), "Error");
+}
+
+// A banner that keeps its PNG is decoded at the size the Image shows it, its aspect kept, and never
+// larger than its own: what the window holds of it is what it shows.
+TEST_F(ModelImageTest, APictureThatKeepsItsPngIsDecodedAtTheSizeItIsShownAt) {
+    ASSERT_NE(item, nullptr);
+    QtPictureCodec codec;
+    const auto kept = [&codec](int width, int height) {
+        const std::vector<std::uint8_t> grey(static_cast<std::size_t>(width * height * 4), 128);
+        return std::make_shared<const Picture>(
+            *codec.KeepPng(codec.EncodePng({"", width, height, grey, {}}), "Partner"));
+    };
+    const struct {
+        const char* what;
+        QSize own;
+        QSize loaded;
+    } cases[] = {{"larger, wider", {600, 150}, {94, 23}},
+                 {"larger, taller", {300, 150}, {48, 24}},
+                 {"smaller", {40, 10}, {40, 10}}};
+    for (const auto& [what, own, loaded] : cases) {
+        image->SetPicture(kept(own.width(), own.height()));
+        EXPECT_EQ(StatusOnceDrawn(), "Ready") << what;
+        EXPECT_EQ(LoadedSize(), loaded) << what;
+    }
 }
 
 } // namespace
