@@ -33,12 +33,14 @@ PageFrame {
                 anchors.fill: parent
                 color: row.down ? Theme.shade : Theme.paper
             }
+            // Drawn only while the page is in view: once it is gone, its fifty banners are not held.
             ModelImage {
                 id: banner
                 widgetId: row.nodeId
                 description: row.text
                 width: parent.width
                 height: parent.width / 4
+                picture: visible ? Theme.pictureOf(node) : ""
             }
             // The banners are the advertisers' own pictures: the name says whose each one is.
             Text {

@@ -16,6 +16,8 @@ Rectangle {
     readonly property string pictureName: imageNode ? imageNode.picture : ""
     readonly property url bannerSource: Theme.pictureOf(imageNode)
     property bool firstInFront: true
+    // The layer of the banner shown now.
+    readonly property CanvasImage front: firstInFront ? first : second
 
     function showBanner() {
         firstInFront = !firstInFront;

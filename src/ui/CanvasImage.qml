@@ -8,7 +8,9 @@ Image {
 
     sourceSize.width: Math.ceil(width * fit)
     sourceSize.height: Math.ceil(height * fit)
-    source: sourceSize.width > 0 && sourceSize.height > 0 ? picture : ""
+    // Not by sourceSize, which the Image sets again to the size it loaded: a picture cached already loads
+    // at once, and its source would depend on itself.
+    source: width * fit > 0 && height * fit > 0 ? picture : ""
     fillMode: Image.PreserveAspectFit
     asynchronous: true
 }
