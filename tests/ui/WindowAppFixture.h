@@ -9,17 +9,26 @@
 
 #include <QQuickItem>
 #include <QString>
+#include <filesystem>
+#include <functional>
 #include <memory>
 
 // The window app exactly as `kavelin` runs it, offscreen, on a new data folder whose terms of use were
-// accepted before: straight to the main screen.
+// accepted before: straight to the main screen. `prepare` may store more before the start, and put
+// files into the data folder's files.
 class WindowAppFixture {
 public:
-    explicit WindowAppFixture(WindowSize windowSize = {}) {
+    using Prepare = std::function<void(KeyValueStore&, const std::filesystem::path& files)>;
+
+    explicit WindowAppFixture(WindowSize windowSize = {}, const Prepare& prepare = {}) {
         {
             SimLog log;
             SqliteKeyValueStore store((folder.Path() / "kavelin.sqlite").string(), log);
             store.SetInt(StoredKeys::Nutzungsbedingungen, 1);
+            if (prepare) {
+                std::filesystem::create_directories(folder.Path() / "data");
+                prepare(store, folder.Path() / "data");
+            }
             store.Flush();
         }
         EventController::Reset();
