@@ -1,6 +1,9 @@
 #include "ads/AdsFixture.h"
 
+#include <cstdint>
 #include <gtest/gtest.h>
+#include <tuple>
+#include <vector>
 
 namespace {
 
@@ -144,14 +147,18 @@ TEST_F(AdvertiserScreensTest, ARowOpensItsAdvertisersDetailsWithTheBannerLarge) 
     EXPECT_EQ(PictureName("AdDetails/imgInserent"), Placeholder);
 }
 
-// The bar, the list and the details each read the banner file, but its pixels are in memory once.
-TEST_F(AdvertiserScreensTest, TheBarTheListAndTheDetailsShowOneDecodedBanner) {
+// The bar, the list and the details each read the banner file, but it is in memory once, as its file:
+// the window decodes the pixels at the size it shows them.
+TEST_F(AdvertiserScreensTest, TheBarTheListAndTheDetailsShowOneBannerKeptAsItsFile) {
     WriteBanners({"Optik"});
     StartAndSettle();
     OpenList();
     platform.clock.RunDue();
     const PictureRef row = Get<Button>(std::string(Rows) + "/Optik").GetPicture();
     ASSERT_TRUE(row);
+    EXPECT_TRUE(row->rgba.empty());
+    EXPECT_EQ(row->png, platform.pictures.EncodePng({"Optik", 2, 1, std::vector<std::uint8_t>(8, 200), {}}));
+    EXPECT_EQ(std::tie(row->width, row->height), std::make_tuple(2, 1));
     Tap(std::string(Rows) + "/Optik");
     platform.clock.RunDue();
     EXPECT_EQ(Get<Image>("AdDetails/imgInserent").GetPicture(), row);
