@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Cold start to first frame and resident memory of kavelin, offscreen, against two yardsticks of the same
-# build: the smallest Qt Quick window and a plain Controls app (tool bar over a list of five); then the
+# Cold start to first frame and resident memory of kavelin, offscreen, against yardsticks of the same
+# build: the smallest Qt Quick window, a plain Controls app (tool bar over a list of five) and, for
+# idling with many advertisers, that smallest window with one image that alternates between two banners
+# every 7 s (the least a rotation step can cost: one frame drawn); then the
 # processor time and the wake-ups (context switches of all threads) of each in IDLE seconds of idling
 # from 2 s after the first frame. kavelin starts on data folders that have been started before, as a
 # user's phone would: with 1, 10 and 50 advertisers in the selected region (their banners stored), so
@@ -80,14 +82,17 @@ for _ in $(seq "$runs"); do
     export KAVELIN_PROBE_IDLE_SECONDS="$idle"
     measure build/bench/minimal-window/kavelin-minimal-window >> "$work/runs-minimal"
     measure build/bench/controls-list-window/kavelin-controls-list-window >> "$work/runs-controls"
+    measure build/bench/rotating-banner-window/kavelin-rotating-banner-window \
+        "$work/ads-50/content/kavelinapp/Partner 1.png" "$work/ads-50/content/kavelinapp/Partner 2.png" \
+        >> "$work/runs-rotating"
     for count in 1 10 50; do kavelin "ads-$count" "$idle" >> "$work/runs-ads-$count"; done
     # The lists' runs are for their first frame: they idle no longer than the start's settling.
     for count in 0 5000; do kavelin "angehoerige-$count" 0 >> "$work/runs-angehoerige-$count"; done
 done
 echo "load after: $(cut -d' ' -f1-3 /proc/loadavg)"
 
-printf '| median of %s interleaved runs | bare window | Controls list | 1 advertiser | 10 advertisers | 50 advertisers | 50 against 1 |\n' "$runs"
-printf '| --- | --- | --- | --- | --- | --- | --- |\n'
+printf '| median of %s interleaved runs | bare window | Controls list | bare window, rotating banner | 1 advertiser | 10 advertisers | 50 advertisers | 50 against 1 |\n' "$runs"
+printf '| --- | --- | --- | --- | --- | --- | --- | --- |\n'
 for row in "4 wake-ups in ${idle} s of idling, the probe's own one included" \
     "3 processor time in ${idle} s of idling (ms)" \
     "5 resident memory once the start settled, 2 s later (KiB)" \
@@ -95,9 +100,9 @@ for row in "4 wake-ups in ${idle} s of idling, the probe's own one included" \
     field="${row%% *}"
     one="$(column_median ads-1 "$field")"
     fifty="$(column_median ads-50 "$field")"
-    printf '| %s | %s | %s | %s | %s | %s | %s |\n' "${row#* }" "$(column_median minimal "$field")" \
-        "$(column_median controls "$field")" "$one" "$(column_median ads-10 "$field")" "$fifty" \
-        "$(growth "$field" "$one" "$fifty")"
+    printf '| %s | %s | %s | %s | %s | %s | %s | %s |\n' "${row#* }" "$(column_median minimal "$field")" \
+        "$(column_median controls "$field")" "$(column_median rotating "$field")" "$one" \
+        "$(column_median ads-10 "$field")" "$fifty" "$(growth "$field" "$one" "$fifty")"
 done
 echo
 printf '| median of %s interleaved runs | bare window | Controls list | 0 Angehörige | 5,000 Angehörige | 5,000 ÷ 0 |\n' "$runs"
