@@ -5,7 +5,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 // A named, shareable image; the app's logic tells pictures apart by name only.
@@ -34,15 +33,8 @@ public:
 
     // No picture when the bytes are not a PNG this codec can read.
     virtual std::optional<Picture> DecodePng(std::string_view bytes, std::string name) = 0;
-    // A picture that keeps the PNG (Picture::png), not its pixels. It is decoded whole once here, so a
-    // file damaged after its header is refused as DecodePng refuses it, never drawn as an empty picture.
-    std::optional<Picture> KeepPng(std::string bytes, std::string name) {
-        auto picture = DecodePng(bytes, std::move(name));
-        if (!picture)
-            return std::nullopt;
-        picture->rgba = {};
-        picture->png = std::move(bytes);
-        return picture;
-    }
+    // A picture that keeps the PNG (Picture::png): only its header is read here, and refused as
+    // DecodePng refuses it.
+    virtual std::optional<Picture> KeepPng(std::string bytes, std::string name) = 0;
     virtual std::string EncodePng(const Picture& picture) = 0;
 };

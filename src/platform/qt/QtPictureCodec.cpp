@@ -18,7 +18,7 @@ std::size_t RowBytes(int width) {
     return static_cast<std::size_t>(width) * 4;
 }
 
-// Only the header is read here, so a huge claimed size is refused before any memory is taken.
+// Only the header is read here.
 QSize PngSize(QImageReader& reader) {
     // PNG is built into Qt: asking the format plugins first would load every one of them.
     reader.setAutoDetectImageFormat(false);
@@ -50,6 +50,17 @@ std::optional<Picture> QtPictureCodec::DecodePng(std::string_view bytes, std::st
         std::memcpy(picture.rgba.data() + rowBytes * static_cast<std::size_t>(row), rgba.constScanLine(row),
                     rowBytes);
     return picture;
+}
+
+std::optional<Picture> QtPictureCodec::KeepPng(std::string bytes, std::string name) {
+    QByteArray data = QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size()));
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, "PNG");
+    const QSize claimed = PngSize(reader);
+    if (!IsAcceptedPictureSize(claimed.width(), claimed.height()))
+        return std::nullopt;
+    return Picture{std::move(name), claimed.width(), claimed.height(), {}, std::move(bytes)};
 }
 
 std::string QtPictureCodec::EncodePng(const Picture& picture) {

@@ -34,6 +34,16 @@ std::optional<Picture> SimPictureCodec::DecodePng(std::string_view bytes, std::s
     return picture;
 }
 
+std::optional<Picture> SimPictureCodec::KeepPng(std::string bytes, std::string name) {
+    ImageGuard guard;
+    auto& image = guard.image;
+    if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size()) ||
+        !IsAcceptedPictureSize(image.width, image.height))
+        return std::nullopt;
+    return Picture{
+        std::move(name), static_cast<int>(image.width), static_cast<int>(image.height), {}, std::move(bytes)};
+}
+
 std::string SimPictureCodec::EncodePng(const Picture& picture) {
     if (picture.width <= 0 || picture.height <= 0 ||
         !IsAcceptedPictureSize(static_cast<std::uint64_t>(picture.width),

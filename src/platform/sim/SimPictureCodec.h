@@ -7,6 +7,7 @@ class SimPictureCodec : public PictureCodec {
 public:
     // Any colour type and bit depth comes out as 8-bit RGBA.
     std::optional<Picture> DecodePng(std::string_view bytes, std::string name) override;
+    std::optional<Picture> KeepPng(std::string bytes, std::string name) override;
     // Empty when the picture's pixels do not match its size.
     std::string EncodePng(const Picture& picture) override;
 };

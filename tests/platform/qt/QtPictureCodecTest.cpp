@@ -112,9 +112,9 @@ TEST(QtPictureCodec, GarbageTruncatedFilesAndHugeSizesAreNoPicture) {
             << width << " x " << height;
 }
 
-// A kept PNG is its file and its size: the pixels are decoded where it is shown. Both codecs refuse what
-// decoding refuses, a file cut in its image data too.
-TEST(QtPictureCodec, BothCodecsKeepAPngWithoutItsPixelsAndRefuseWhatDecodingRefuses) {
+// A kept PNG is its file and the size its header gives: the pixels are decoded where it is shown. Both
+// codecs refuse what is no PNG header, or one of a refused size.
+TEST(QtPictureCodec, BothCodecsKeepAPngByItsHeaderAndRefuseWhatDecodingRefusesThere) {
     QtPictureCodec qt;
     SimPictureCodec sim;
     const std::string png = PngOf(Filled(5, 3, QImage::Format_RGB888));
@@ -124,10 +124,9 @@ TEST(QtPictureCodec, BothCodecsKeepAPngWithoutItsPixelsAndRefuseWhatDecodingRefu
         EXPECT_EQ(std::tie(kept->name, kept->width, kept->height, kept->png),
                   std::make_tuple(std::string("Optik"), 5, 3, png));
         EXPECT_TRUE(kept->rgba.empty());
-        for (const auto& bytes :
-             {std::string(), std::string("<html>404</html>"), png.substr(0, 20),
-              png.substr(0, png.size() - 20), PngOf(Filled(8193, 1, QImage::Format_Grayscale8)),
-              PngOf(Filled(4097, 4096, QImage::Format_Grayscale8))})
+        for (const auto& bytes : {std::string(), std::string("<html>404</html>"), png.substr(0, 20),
+                                  PngOf(Filled(8193, 1, QImage::Format_Grayscale8)),
+                                  PngOf(Filled(4097, 4096, QImage::Format_Grayscale8))})
             EXPECT_FALSE(codec->KeepPng(bytes, "x")) << bytes.size() << " bytes";
     }
 }
