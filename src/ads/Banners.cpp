@@ -1,5 +1,6 @@
 #include "ads/Banners.h"
 
+#include "ads/PngChunks.h"
 #include "storage/StorageController.h"
 
 #include <algorithm>
@@ -37,7 +38,7 @@ std::shared_ptr<FileRead> ReadFile(DataDirectory& dataDirectory, const Inserent&
 }
 
 PictureRef PictureOf(PictureCodec& codec, std::optional<std::string> bytes, const Inserent& inserent) {
-    if (!bytes)
+    if (!bytes || !IsWholePng(*bytes))
         return nullptr;
     // By advertiser name; a banner nobody shows any more is let go of.
     static std::unordered_map<std::string, std::weak_ptr<const Picture>> kept;

@@ -27,7 +27,8 @@ std::shared_ptr<FileRead> ReadFile(DataDirectory& dataDirectory, const Inserent&
 // The banner of what ReadFile read, named after the advertiser; none when there was nothing to read or
 // the bytes are no picture. It keeps the file, not its pixels (PictureCodec::KeepPng): the window
 // decodes it at the size it shows it, while it does, so fifty advertisers cost fifty small files. The
-// stored files are pictures this app decoded and wrote itself, so their header is all that is checked.
+// file is checked whole (IsWholePng) without decoding it: a cut or damaged one gives no picture and is
+// fetched again.
 // The rotation, the advertiser list and the details page each show a banner: while one of them holds
 // it, the same advertiser's same bytes give the same picture. Called on the UI thread only.
 PictureRef PictureOf(PictureCodec& codec, std::optional<std::string> bytes, const Inserent& inserent);

@@ -84,6 +84,27 @@ TEST_F(BannerRotationTest, AMissingBannerIsAskedForEachTimeItsPlaceholderComesOn
     EXPECT_TRUE(RequestsOf(ServerProtocol::BannerPath("Bäckerei")).empty());
 }
 
+// A stored file is kept without decoding it, so it is checked whole: a cut or damaged one shows no empty
+// picture but the placeholder, and is asked for again.
+TEST_F(BannerRotationTest, ACutOrDamagedStoredBannerIsThePlaceholderAndIsAskedForAgain) {
+    WriteBanners({"Bäckerei", "Optik", "Tischlerei"});
+    const auto png = platform.pictures.EncodePng({"Optik", 2, 1, std::vector<std::uint8_t>(8, 200), {}});
+    auto damaged = png;
+    damaged[damaged.size() / 2] ^= 0x10;
+    ASSERT_TRUE(platform.dataDirectory.WriteAtomically("Optik.png", png.substr(0, png.size() - 16)));
+    ASSERT_TRUE(platform.dataDirectory.WriteAtomically("Tischlerei.png", damaged));
+    SetOnline();
+    for (const auto* name : {"Optik", "Tischlerei"})
+        platform.http.Fail(ServerProtocol::BannerPath(name), "Not found");
+    platform.random = SimRandom(1);
+    StartAndSettle();
+    auto shown = BannersOverSteps(2);
+    std::ranges::sort(shown);
+    EXPECT_EQ(shown, (std::vector<std::string>{"Bäckerei", Placeholder, Placeholder}));
+    for (const auto* name : {"Optik", "Tischlerei"})
+        EXPECT_FALSE(RequestsOf(ServerProtocol::BannerPath(name)).empty()) << name;
+}
+
 TEST_F(BannerRotationTest, ARebuildWhileReadsAreInFlightPutsEveryBannerAtItsAdvertisersNewPlace) {
     StoreInserenten("1,5,Bäckerei,1,;3,5,Optik,3,;4,5,Tischlerei,4,;10,5,Metzgerei,10,;11,5,Gärtnerei,11,;"
                     "2,7,Fremd,2,");
