@@ -36,7 +36,9 @@ PageFrame {
             id: call
             widgetId: "AdDetails/btnAnrufen"
             text: "Anrufen"
+            kind: "call"
             tint: call.node ? call.node.color : Theme.callGreen
+            unavailableText: "Keine Nummer gespeichert"
             Accessible.name: page.advertiser !== "" ? "Anrufen: " + page.advertiser : "Anrufen"
             Layout.fillWidth: true
         }
@@ -44,14 +46,16 @@ PageFrame {
             id: web
             widgetId: "AdDetails/btnWeb"
             text: "Webseite öffnen"
-            tint: web.node ? web.node.color : Theme.red
+            kind: "call"
+            tint: web.node ? web.node.color : Theme.primary
+            unavailableText: "Keine Webseite gespeichert"
             Accessible.name: page.advertiser !== "" ? "Webseite öffnen: " + page.advertiser : "Webseite öffnen"
             Layout.fillWidth: true
         }
         ModelButton {
             widgetId: "AdDetails/btnAlleInserenten"
             text: "Alle regionalen Partner"
-            tint: Theme.ink
+            kind: "secondary"
             Layout.fillWidth: true
         }
     }

@@ -51,8 +51,9 @@ PageFrame {
             id: call
             widgetId: page.panel + "/btnAnrufen"
             text: "Anrufen"
-            unavailableReason: "Keine Telefonnummer gespeichert"
+            kind: "call"
             tint: page.withWebsite && call.node ? call.node.color : Theme.callGreen
+            unavailableText: "Keine Nummer gespeichert"
             sizeScale: page.buttonScale * 1.4
             font.bold: true
             Layout.fillWidth: true
@@ -69,8 +70,9 @@ PageFrame {
             id: web
             widgetId: page.withWebsite ? page.panel + "/btnWeb" : ""
             text: "Webseite öffnen"
-            unavailableReason: "Keine Webseite gespeichert"
-            tint: web.node ? web.node.color : Theme.red
+            kind: "call"
+            tint: web.node ? web.node.color : Theme.primary
+            unavailableText: "Keine Webseite gespeichert"
             sizeScale: page.buttonScale
             Layout.fillWidth: true
         }
@@ -87,14 +89,14 @@ PageFrame {
             ModelButton {
                 widgetId: page.panel + "/btnBearbeiten"
                 text: "Bearbeiten"
-                tint: Theme.ink
+                kind: "secondary"
                 sizeScale: page.buttonScale
                 Layout.fillWidth: true
             }
             ModelButton {
                 widgetId: page.panel + "/btnSchliessen"
                 text: "Schließen"
-                tint: Theme.ink
+                kind: "secondary"
                 sizeScale: page.buttonScale
                 Layout.fillWidth: true
             }
@@ -111,6 +113,7 @@ PageFrame {
         ModelButton {
             widgetId: page.panel + "/btnLoeschen"
             text: "Löschen"
+            kind: "destructive"
             sizeScale: page.buttonScale
             Layout.preferredWidth: parent.width / 2
             Layout.alignment: Qt.AlignRight

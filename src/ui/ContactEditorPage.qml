@@ -63,12 +63,6 @@ PageFrame {
     footer: ColumnLayout {
         anchors.fill: parent
         spacing: Theme.margin / 2
-        ModelButton {
-            widgetId: page.panel + "/btnSpeichern"
-            captionId: page.panel + "/txtSpeichern"
-            unavailableReason: "Erst die Felder ausfüllen, mit einem Namen, der noch nicht vergeben ist"
-            Layout.fillWidth: true
-        }
         // Why the last save did not reach the store; empty after a save that did.
         ModelLabel {
             widgetId: page.panel + "/txtSpeicherFehler"
@@ -77,11 +71,24 @@ PageFrame {
             Accessible.role: Accessible.AlertMessage
             Layout.fillWidth: true
         }
-        ModelButton {
-            widgetId: page.panel + "/btnAbbrechen"
-            text: "Abbrechen"
-            tint: Theme.ink
+        // Every editor's order: cancelling on the left, the main action on the right.
+        RowLayout {
+            spacing: Theme.margin
             Layout.fillWidth: true
+            ModelButton {
+                widgetId: page.panel + "/btnAbbrechen"
+                text: "Abbrechen"
+                kind: "secondary"
+                Layout.fillWidth: true
+                Layout.preferredWidth: 1
+            }
+            ModelButton {
+                widgetId: page.panel + "/btnSpeichern"
+                captionId: page.panel + "/txtSpeichern"
+                unavailableReason: "Erst die Felder ausfüllen, mit einem Namen, der noch nicht vergeben ist"
+                Layout.fillWidth: true
+                Layout.preferredWidth: 1
+            }
         }
         Item { Layout.fillHeight: true }
     }

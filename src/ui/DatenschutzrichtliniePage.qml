@@ -16,7 +16,7 @@ PageFrame {
             id: text
             width: parent.width
             widgetId: "Datenschutzrichtlinie/txtDatenschutzrichtlinie"
-            font.pixelSize: Theme.fontSize - 8
+            font.pixelSize: Theme.fontSize
         }
     }
 }

@@ -22,7 +22,6 @@ ColumnLayout {
             required property string modelData
             widgetId: modelData
             text: "• " + (node ? node.text : "")
-            font.pixelSize: Theme.captionFontSize
             Layout.fillWidth: true
             Accessible.name: node ? node.text : ""
         }

@@ -43,7 +43,7 @@ PageFrame {
         ModelButton {
             widgetId: "ListeAuswaehlen/btnAbbrechen"
             text: "Abbrechen"
-            tint: Theme.ink
+            kind: "secondary"
             Layout.fillWidth: true
         }
         Item { Layout.fillHeight: true }

@@ -159,6 +159,13 @@ Window {
         transformOrigin: Item.TopLeft
         clip: true
 
+        // The pages size what a finger or an eye needs in device-independent pixels of this window.
+        Binding {
+            target: Theme
+            property: "unitsPerDp"
+            value: 1 / canvas.fit
+        }
+
         // Passive: the controls underneath still get their presses; the model sees every touch.
         PointHandler {
             id: touch

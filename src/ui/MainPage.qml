@@ -54,7 +54,7 @@ Rectangle {
         y: titles.y + titles.height + Theme.margin / 2
         width: parent.width - Theme.margin
         horizontalAlignment: Text.AlignHCenter
-        font.pixelSize: Theme.fontSize - 8
+        font.pixelSize: Theme.fontSize
     }
     SlidingLists {
         id: lists

@@ -36,7 +36,7 @@ PageFrame {
         ModelButton {
             widgetId: page.panel + "/btnSchliessen"
             text: ProfilSprache.of("Schließen", "Close")
-            tint: Theme.ink
+            kind: "secondary"
             Layout.fillWidth: true
         }
     }

@@ -49,13 +49,6 @@ PageFrame {
                     Layout.fillWidth: true
                 }
             }
-            ModelButton {
-                widgetId: page.panel + (page.adding ? "/btnHinzfuegen" : "/btnSpeichern")
-                text: ProfilSprache.of(page.confirmLabel ? page.confirmLabel.text : "", page.adding ? "Add" : "Save")
-                unavailableReason: ProfilSprache.of("Erst eine Bezeichnung eingeben, die noch nicht vergeben ist",
-                                                    "First enter a name not yet in use")
-                Layout.fillWidth: true
-            }
             // Why the last change did not reach the store; empty after one that did.
             ModelLabel {
                 widgetId: page.panel + "/txtSpeicherFehler"
@@ -63,17 +56,35 @@ PageFrame {
                 visible: node !== null && node.active && text !== ""
                 Layout.fillWidth: true
             }
+            // Every editor's order: cancelling on the left, the main action on the right; deleting set
+            // apart below. The caption's colour is the model's, dimmed while the form cannot be stored.
+            RowLayout {
+                spacing: Theme.margin
+                Layout.fillWidth: true
+                ModelButton {
+                    widgetId: page.panel + "/btnAbbrechen"
+                    text: ProfilSprache.of("Abbrechen", "Cancel")
+                    kind: "secondary"
+                    Layout.fillWidth: true
+                    Layout.preferredWidth: 1
+                }
+                ModelButton {
+                    widgetId: page.panel + (page.adding ? "/btnHinzfuegen" : "/btnSpeichern")
+                    captionId: page.panel + (page.adding ? "/txtHinzufuegen" : "/txtSpeichern")
+                    text: ProfilSprache.of(page.confirmLabel ? page.confirmLabel.text : "", page.adding ? "Add" : "Save")
+                    unavailableReason: ProfilSprache.of("Erst eine Bezeichnung eingeben, die noch nicht vergeben ist",
+                                                        "First enter a name not yet in use")
+                    Layout.fillWidth: true
+                    Layout.preferredWidth: 1
+                }
+            }
             ModelButton {
                 widgetId: page.adding ? "" : page.panel + "/btnLoeschen"
                 text: ProfilSprache.of("Löschen", "Delete")
-                tint: Theme.red
-                Layout.fillWidth: true
-            }
-            ModelButton {
-                widgetId: page.panel + "/btnAbbrechen"
-                text: ProfilSprache.of("Abbrechen", "Cancel")
-                tint: Theme.ink
-                Layout.fillWidth: true
+                kind: "destructive"
+                Layout.topMargin: 2 * Theme.margin
+                Layout.preferredWidth: parent.width / 2
+                Layout.alignment: Qt.AlignRight
             }
         }
     }

@@ -17,11 +17,30 @@ ComboBox {
     // New options (the profile's other language) reset the control's index: naming the model here has
     // the binding take the node's index again after each new list.
     currentIndex: node && control.model ? node.value : 0
-    implicitHeight: Theme.touchHeight
+    implicitHeight: Math.max(Theme.touchHeight, Theme.minTouchHeight)
     font.pixelSize: Theme.fontSize
+    leftPadding: Theme.margin / 2
+    // The text ends before the arrow, however long the choice.
+    rightPadding: indicator.width + 2 * Theme.margin
     Accessible.name: label
     onActivated: index => node.setValue(index)
 
+    // Framed as the text fields are, at least one device pixel wide.
+    background: Rectangle {
+        readonly property real pixel: 1 / Theme.fit(Window.width, Window.height)
+        radius: Theme.margin / 3
+        color: Theme.paper
+        border.width: Math.max(control.activeFocus ? 6 : 3, (control.activeFocus ? 2 : 1) * pixel)
+        border.color: control.activeFocus ? Theme.red : Theme.frame
+    }
+    contentItem: Text {
+        text: control.displayText
+        font: control.font
+        color: Theme.ink
+        verticalAlignment: Text.AlignVCenter
+        elide: Text.ElideRight
+        Accessible.ignored: true
+    }
     indicator: Text {
         x: control.width - width - Theme.margin
         y: (control.height - height) / 2
@@ -33,7 +52,7 @@ ComboBox {
         required property int index
         required property string modelData
         width: control.width
-        implicitHeight: Theme.touchHeight * 0.8
+        implicitHeight: Math.max(Theme.touchHeight, Theme.minTouchHeight)
         text: modelData
         font.pixelSize: Theme.fontSize
         highlighted: control.highlightedIndex === index

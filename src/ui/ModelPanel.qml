@@ -13,6 +13,8 @@ Item {
     readonly property NodeProxy node: Bridge.node(panelId)
     readonly property bool shown: node ? node.shown : false
     readonly property bool animated: node ? node.animated : true
+    // The practice mode's band sits above every page, never over its title bar.
+    readonly property NodeProxy uebung: Bridge.node("Uebung")
 
     // Made at the Panel's size: a page laid out at none first would render its pictures twice.
     function createPage() {
@@ -21,6 +23,7 @@ Item {
     }
 
     anchors.fill: parent
+    anchors.topMargin: uebung && uebung.active ? Theme.uebungBandHeight : 0
     objectName: panelId
     enabled: shown
     opacity: shown ? 1 : 0

@@ -91,6 +91,7 @@ PageFrame {
     footer: ModelButton {
         widgetId: "NotrufSms/btnSmsSenden"
         text: page.sendCaption ? page.sendCaption.text : ""
+        kind: "call"
         tint: Theme.callGreen
         font.bold: true
         width: parent.width

@@ -30,6 +30,7 @@ PageFrame {
         ModelButton {
             widgetId: "NotrufeDetails/btnAnrufen"
             text: "Anrufen"
+            kind: "call"
             tint: Theme.callGreen
             sizeScale: 1.4
             font.bold: true
@@ -39,7 +40,7 @@ PageFrame {
         ModelButton {
             widgetId: "NotrufeDetails/btnNotrufSms"
             text: "Notruf-SMS schreiben"
-            tint: Theme.ink
+            kind: "secondary"
             Layout.fillWidth: true
         }
         StandortCard { panel: "NotrufeDetails"; Layout.fillWidth: true }
@@ -48,7 +49,7 @@ PageFrame {
     footer: ModelButton {
         widgetId: "NotrufeDetails/btnSchliessen"
         text: "Schließen"
-        tint: Theme.ink
+        kind: "secondary"
         width: parent.width
     }
 }

@@ -1,13 +1,17 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 
-// The fixed list: the four emergency services and first aid.
-Flickable {
-    contentHeight: column.height
-    clip: true
-    boundsBehavior: Flickable.StopAtBounds
+// The fixed list: the four emergency services and first aid; on a short screen its indicator says
+// that it goes on below.
+Item {
+    Flickable {
+        id: services
+        anchors.fill: parent
+        contentHeight: column.height
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
 
-    Column {
+        Column {
         id: column
         width: parent.width
         Repeater {
@@ -19,5 +23,9 @@ Flickable {
                 width: column.width
             }
         }
+        }
+    }
+    ListScrollIndicator {
+        list: services
     }
 }

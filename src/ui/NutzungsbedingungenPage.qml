@@ -32,7 +32,7 @@ PageFrame {
                 id: terms
                 width: parent.width
                 widgetId: "Nutzungsbedingungen/txtNutzungsbedingungen"
-                font.pixelSize: Theme.fontSize - 8
+                font.pixelSize: Theme.fontSize
             }
         }
         Rectangle {
@@ -67,7 +67,7 @@ PageFrame {
         ModelButton {
             widgetId: "Nutzungsbedingungen/btnAbbrechen"
             text: "Beenden"
-            tint: Theme.ink
+            kind: "secondary"
             Layout.fillWidth: true
         }
     }

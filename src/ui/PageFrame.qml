@@ -19,9 +19,6 @@ Rectangle {
     readonly property NodeProxy rectangle: Bridge.node(contentRectangle)
     readonly property real available: height - titleBar.height
     readonly property real contentHeight: rectangle ? Math.min(rectangle.size.height, available) : available
-    // The practice mode's band covers the top of the title bar; the title moves below it.
-    readonly property NodeProxy uebung: Bridge.node("Uebung")
-    readonly property real titleOffset: uebung && uebung.active ? Theme.uebungBandHeight / 2 : 0
 
     color: Theme.paper
 
@@ -38,11 +35,13 @@ Rectangle {
             anchors.right: parent.right
             anchors.rightMargin: Theme.margin
             anchors.verticalCenter: parent.verticalCenter
-            anchors.verticalCenterOffset: frame.titleOffset
             text: frame.shownTitle
             color: Theme.paper
             font.pixelSize: Theme.titleFontSize
             font.bold: true
+            // A long title at large text gets smaller down to the body's size before it is cut.
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: Theme.fontSize
             elide: Text.ElideRight
             Accessible.role: Accessible.Heading
             Accessible.name: text

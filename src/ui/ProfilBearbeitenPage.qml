@@ -75,21 +75,21 @@ PageFrame {
             ModelButton {
                 widgetId: "ProfilBearbeiten/btnKrankheitHinzufuegen"
                 text: ProfilSprache.of("Krankheit hinzufügen", "Add illness")
-                tint: Theme.ink
+                kind: "secondary"
                 Layout.fillWidth: true
             }
             ProfilEntryList { title: ProfilSprache.of("Allergien", "Allergies"); containerId: "ProfilBearbeiten/transformAllergienContent"; Layout.fillWidth: true }
             ModelButton {
                 widgetId: "ProfilBearbeiten/btnAllergieHinzufuegen"
                 text: ProfilSprache.of("Allergie hinzufügen", "Add allergy")
-                tint: Theme.ink
+                kind: "secondary"
                 Layout.fillWidth: true
             }
             ProfilEntryList { title: ProfilSprache.of("Medikamente", "Medications"); containerId: "ProfilBearbeiten/transformMedikamenteContent"; Layout.fillWidth: true }
             ModelButton {
                 widgetId: "ProfilBearbeiten/btnMedikamentHinzufuegen"
                 text: ProfilSprache.of("Medikament hinzufügen", "Add medication")
-                tint: Theme.ink
+                kind: "secondary"
                 Layout.fillWidth: true
             }
         }
@@ -127,7 +127,7 @@ PageFrame {
             ModelButton {
                 widgetId: "ProfilBearbeiten/btnAbbrechen"
                 text: ProfilSprache.of("Abbrechen", "Cancel")
-                tint: Theme.ink
+                kind: "secondary"
                 Layout.fillWidth: true
             }
             ModelButton {

@@ -108,7 +108,7 @@ PageFrame {
             ModelButton {
                 widgetId: "Profil/btnBearbeiten"
                 text: page.bearbeitenText ? page.bearbeitenText.text : ""
-                tint: Theme.ink
+                kind: "secondary"
                 Layout.fillWidth: true
                 Layout.preferredWidth: 1
             }

@@ -7,6 +7,8 @@ Rectangle {
     id: card
 
     required property string panel
+    // Without a position the card says only why and what to do, not also that there is none.
+    readonly property bool withoutFix: accuracy.text === "" && age.text === "" && hint.text !== ""
 
     implicitHeight: lines.implicitHeight + 2 * Theme.margin
     radius: 32
@@ -14,8 +16,9 @@ Rectangle {
     border.color: Theme.frame
     border.width: 2
     Accessible.role: Accessible.StaticText
-    Accessible.name: heading.text + ", " + position.text + card.spoken(accuracy.text) + card.spoken(age.text)
-                     + card.spoken(hint.text)
+    Accessible.name: heading.text + (card.withoutFix ? card.spoken(hint.text) + card.spoken(advice.text)
+                                                     : ", " + position.text + card.spoken(accuracy.text)
+                                                       + card.spoken(age.text) + card.spoken(hint.text))
 
     function spoken(line: string): string {
         return line === "" ? "" : ", " + line
@@ -37,6 +40,7 @@ Rectangle {
         ModelLabel {
             id: position
             widgetId: card.panel + "/txtStandort"
+            visible: node !== null && node.active && !card.withoutFix
             font.bold: true
             Layout.fillWidth: true
             Accessible.ignored: true
@@ -61,7 +65,17 @@ Rectangle {
             id: hint
             widgetId: card.panel + "/txtStandortHinweis"
             visible: text !== ""
-            font.pixelSize: Theme.captionFontSize
+            font.bold: card.withoutFix
+            Layout.fillWidth: true
+            Accessible.ignored: true
+        }
+        Text {
+            id: advice
+            visible: card.withoutFix
+            text: "Nennen Sie Ort, Straße oder markante Punkte."
+            color: Theme.ink
+            font.pixelSize: Theme.fontSize
+            wrapMode: Text.Wrap
             Layout.fillWidth: true
             Accessible.ignored: true
         }

@@ -8,20 +8,29 @@ import Kavelin.Bridge
 QtObject {
     readonly property int canvasWidth: 1440
     readonly property real canvasHeight: Bridge.canvasSize.height > 0 ? Bridge.canvasSize.height : 2560
+    // Canvas units in one device-independent pixel of the window: the window sets it by its width.
+    property real unitsPerDp: 3.2
+    // The system's font scale: every text size follows it, and every control grows with its text.
+    readonly property real textScale: Bridge.fontScale
     readonly property int margin: 48
     readonly property int touchHeight: 200
+    // The least a control is high that a finger must hit, and the least of the call button.
+    readonly property real minTouchHeight: 48 * unitsPerDp
+    readonly property real minCallHeight: 72 * unitsPerDp
     // The bar at the top of every screen: the main screen's menu, a page's title.
     readonly property int menuBarHeight: 218
     readonly property int titleBarHeight: 218
     // The list titles: with the menu bar and the main content they leave the banner bar its 640.
-    readonly property int listTitleHeight: 147
+    // At least a finger's height: on a narrow phone the banner bar gives up the difference.
+    readonly property real listTitleHeight: Math.max(147, minTouchHeight)
     readonly property int bannerHeight: 360
     // The practice mode's band over the top of every page.
     readonly property int uebungBandHeight: 96
-    readonly property int fontSize: 56
-    readonly property int captionFontSize: 44
-    readonly property int numberFontSize: 96
-    readonly property int titleFontSize: 72
+    // On a 360 dp phone (4 units a dp): body text 16 dp, captions 13 dp, nothing under 12 dp.
+    readonly property real fontSize: 64 * textScale
+    readonly property real captionFontSize: 52 * textScale
+    readonly property real numberFontSize: 104 * textScale
+    readonly property real titleFontSize: 80 * textScale
     readonly property int switchWidth: 160
     readonly property int animationMs: 250
     readonly property color red: "#c8102e"
@@ -30,6 +39,8 @@ QtObject {
     readonly property color shade: "#eef1f5"
     readonly property color frame: "#767f8a"
     readonly property color callGreen: "#2e923a"
+    // The page's main action and the links: not the red of the title bar and of what destroys.
+    readonly property color primary: "#1d4e89"
     readonly property color black: "#000000"
     // Text that says less than the rest (a field's caption, a hint), still at least 4.5 : 1 on paper.
     readonly property color quiet: "#5b6470"
@@ -43,12 +54,22 @@ QtObject {
         { name: "quiet text on paper", text: quiet, background: paper },
         { name: "title on red", text: paper, background: red },
         { name: "hint on paper", text: red, background: paper },
+        { name: "destructive caption on paper", text: red, background: paper },
+        { name: "link on paper", text: primary, background: paper },
         { name: "caption on the light button", text: ink, background: shade },
+        { name: "secondary caption on paper", text: ink, background: paper },
         { name: "practice band", text: black, background: uebungYellow }
+    ]
+    // The frames of the inputs, drop-downs and outlined buttons against the page, each at least 3 : 1.
+    readonly property var framePairs: [
+        { name: "input frame on paper", frame: frame, background: paper },
+        { name: "secondary button on paper", frame: ink, background: paper },
+        { name: "destructive button on paper", frame: red, background: paper },
+        { name: "disabled button's frame on its shade", frame: frame, background: shade }
     ]
     // The fills of buttons whose caption the page chooses with captionOn: the theme's and the model's
     // (the call and web buttons, usable and dimmed).
-    readonly property var buttonFills: [red, ink, callGreen, Qt.rgba(46 / 255, 146 / 255, 58 / 255, 100 / 255),
+    readonly property var buttonFills: [primary, red, ink, callGreen, Qt.rgba(46 / 255, 146 / 255, 58 / 255, 100 / 255),
         Qt.rgba(33 / 255, 89 / 255, 167 / 255, 1), Qt.rgba(33 / 255, 89 / 255, 167 / 255, 100 / 255)]
 
     // How much of a window the canvas is shown at: whole, centred, at the largest scale that fits.

@@ -42,18 +42,20 @@ PageFrame {
             ModelButton {
                 width: parent.width
                 widgetId: "Ueber/btnKavelinURL"
+                kind: "link"
                 text: page.websiteLabel ? page.websiteLabel.text : ""
             }
             ModelButton {
                 width: parent.width
                 widgetId: "Ueber/btnDatenschutzrichtlinie"
                 text: "Datenschutzrichtlinie lesen"
+                kind: "secondary"
             }
             ModelButton {
                 width: parent.width
                 widgetId: "Ueber/btnDatenschutzrichtlinieURL"
                 text: "Datenschutzrichtlinie im Web"
-                tint: Theme.ink
+                kind: "link"
                 Accessible.description: page.privacyLabel ? page.privacyLabel.text : ""
             }
             Text {
@@ -76,11 +78,13 @@ PageFrame {
                 widgetId: "Ueber/btnSichern"
                 text: "Daten sichern"
             }
+            // Set apart: it replaces every piece of data on the phone.
+            Item { width: 1; height: Theme.margin }
             ModelButton {
                 width: parent.width
                 widgetId: "Ueber/btnEinspielen"
                 text: "Sicherung einspielen"
-                tint: Theme.ink
+                kind: "destructive"
             }
             ModelLabel {
                 width: parent.width

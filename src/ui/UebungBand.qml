@@ -63,7 +63,7 @@ Item {
                 ModelButton {
                     widgetId: "Uebung/btnUebergabeSchliessen"
                     text: "OK"
-                    tint: Theme.ink
+                    kind: "secondary"
                     width: parent.width
                 }
             }

@@ -40,12 +40,13 @@ PageFrame {
         ModelButton {
             widgetId: "Werkseinstellungen/btnZuruecksetzen"
             text: page.zuruecksetzenLabel ? page.zuruecksetzenLabel.text : ""
+            kind: "destructive"
             Layout.fillWidth: true
         }
         ModelButton {
             widgetId: "Werkseinstellungen/btnAbbrechen"
             text: page.abbrechenLabel ? page.abbrechenLabel.text : ""
-            tint: Theme.ink
+            kind: "secondary"
             Layout.fillWidth: true
         }
     }

@@ -67,7 +67,8 @@ click "Anrufen"
 [ "$(last_line_of dialler.txt 1)" = "tel:144" ] || fail "the dialler got $(cat dialler.txt)"
 standort=$("$here/accessible.py" text "Mein Standort, ") || fail "no position card on the Notrufe details"
 if [ "$geoclue" = no ]; then
-    [[ "$standort" == *"Standort nicht verfügbar"* ]] || fail "without GeoClue the card says: $standort"
+    # No position: the card says why, and what to tell the dispatcher instead.
+    [[ "$standort" == *"Nennen Sie Ort, Straße oder markante Punkte"* ]] || fail "without GeoClue the card says: $standort"
 fi
 grep -q 'Position: geoclue2' app.log || fail "the position does not come from the GeoClue plugin: $(cat app.log)"
 

@@ -66,6 +66,7 @@ protected:
             QtObject {
                 readonly property var textPairs: Theme.textPairs
                 readonly property var buttonFills: Theme.buttonFills
+                readonly property var framePairs: Theme.framePairs
                 readonly property color shade: Theme.shade
                 function captionOn(fill) { return Theme.captionOn(fill) }
             })",
@@ -94,6 +95,23 @@ TEST_F(ThemeContrastTest, EveryTextColourOfTheThemeReadsOnItsBackground) {
         const auto background = pair.property("background").toVariant().value<QColor>();
         ASSERT_TRUE(text.isValid() && background.isValid()) << name;
         EXPECT_GE(Contrast(text, background), LeastContrast) << name;
+    }
+}
+
+// A control's outline is seen when it stands out from the page by 3 : 1, as the guidelines ask of
+// the parts of a control that show where it is.
+TEST_F(ThemeContrastTest, EveryFrameOfAControlStandsOutFromThePage) {
+    ASSERT_NE(theme, nullptr);
+    const auto pairs = Property("framePairs");
+    const auto count = pairs.property("length").toUInt();
+    ASSERT_GT(count, 0u);
+    for (quint32 i = 0; i < count; ++i) {
+        const auto pair = pairs.property(i);
+        const auto name = pair.property("name").toString().toStdString();
+        const auto frame = pair.property("frame").toVariant().value<QColor>();
+        const auto background = pair.property("background").toVariant().value<QColor>();
+        ASSERT_TRUE(frame.isValid() && background.isValid()) << name;
+        EXPECT_GE(Contrast(frame, background), 3.0) << name;
     }
 }
 

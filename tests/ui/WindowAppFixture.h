@@ -20,7 +20,7 @@ class WindowAppFixture {
 public:
     using Prepare = std::function<void(KeyValueStore&, const std::filesystem::path& files)>;
 
-    explicit WindowAppFixture(WindowSize windowSize = {}, const Prepare& prepare = {}) {
+    explicit WindowAppFixture(WindowSize windowSize = {}, const Prepare& prepare = {}, double fontScale = 1) {
         {
             SimLog log;
             SqliteKeyValueStore store((folder.Path() / "kavelin.sqlite").string(), log);
@@ -37,6 +37,8 @@ public:
         // A port nobody listens on: the start's requests fail at once and the app goes on offline.
         options.serverUrl = "http://127.0.0.1:9";
         options.windowSize = windowSize;
+        // The offscreen platform has no font setting of its own: the test's stands for the system's.
+        options.fontScale = fontScale;
         app = std::make_unique<WindowApp>(options, folder.Path());
         started = app->Start();
     }

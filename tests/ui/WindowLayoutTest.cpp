@@ -2,11 +2,16 @@
 // as high as the layout made them, with the banner bar in the rest, down to the window's foot.
 #include "WindowAppFixture.h"
 #include "platform/qt/QtEventLoop.h"
+#include "platform/widgets/Panel.h"
+#include "platform/widgets/Widgets.h"
 
+#include <QFont>
 #include <QQuickWindow>
+#include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -18,8 +23,10 @@ struct ShapeCase {
     double mainHeight;
 };
 
-// Fixed above the lists: the menu bar and the list titles.
-constexpr double AboveTheLists = 218 + 147;
+// Fixed above the lists: the menu bar and the list titles, at least a finger (48 dp) high.
+double AboveTheLists(const WindowSize& window) {
+    return 218 + std::max(147.0, 48 * 1440.0 / window.width);
+}
 
 TEST(WindowLayoutTest, TheCanvasFillsTheWindowAndTheListsTakeTheLayoutsHeight) {
     const ShapeCase cases[] = {
@@ -43,7 +50,7 @@ TEST(WindowLayoutTest, TheCanvasFillsTheWindowAndTheListsTakeTheLayoutsHeight) {
             return main != nullptr && banner != nullptr;
         }));
         const double fit = row.window.width / 1440.0;
-        const double barTop = (AboveTheLists + row.mainHeight) * fit;
+        const double barTop = (AboveTheLists(row.window) + row.mainHeight) * fit;
         // The list titles are placed once the window has laid its items out.
         DriveEventsUntil([&] { return std::abs(banner->mapToScene({0, 0}).y() - barTop) <= 1; });
         const auto screen = main->mapRectToScene(main->boundingRect());
@@ -56,6 +63,203 @@ TEST(WindowLayoutTest, TheCanvasFillsTheWindowAndTheListsTakeTheLayoutsHeight) {
         const auto bar = banner->mapRectToScene(banner->boundingRect());
         EXPECT_NEAR(bar.top(), barTop, 1);
         EXPECT_NEAR(bar.bottom(), row.window.height, 1);
+    }
+}
+
+// Every page a control leads to, at the shapes of phones and a tablet and with text at 130 %: no
+// control or text outside the window, cut off where it cannot scroll, or over another; no text under
+// 12 dp, no target under 48 dp, and on a call page the call button the largest, at least 64 dp.
+struct PageShape {
+    std::string name;
+    WindowSize window;
+    double fontScale;
+};
+
+const PageShape PageShapes[] = {
+    {"9:16", {450, 800}, 1},
+    {"9:20", {360, 800}, 1},
+    {"9:21", {360, 840}, 1},
+    {"3:4", {600, 800}, 1},
+    {"9:20 at 130 %", {360, 800}, 1.3},
+};
+
+// A page: the taps on model buttons (or the back key) that open it from the one before, and its call button
+// if it has one.
+struct PageStep {
+    std::vector<std::string> taps;
+    std::string panel;
+    std::string callButton;
+};
+
+const std::vector<PageStep> PageWalk = {
+    {{}, "Main", ""},
+    {{"Main/btnRettung"}, "NotrufeDetails", "NotrufeDetails/btnAnrufen"},
+    {{"NotrufeDetails/btnNotrufSms"}, "NotrufSms", ""},
+    {{"back", "NotrufeDetails/btnSchliessen", "Main/btnErsteHilfe"},
+     "ErsteHilfe",
+     "ErsteHilfe/btnRettungAnrufen"},
+    {{"back", "Main/btnHinzufuegen"}, "ListeAuswaehlen", ""},
+    {{"ListeAuswaehlen/btnWeiter"}, "AngehoerigenHinzufuegen", ""},
+    {{"AngehoerigenHinzufuegen/btnAbbrechen", "back", "Main/btnSonstige",
+      "Main/transformSonstigeContent/Apotheke"},
+     "SonstigeDetails",
+     "SonstigeDetails/btnAnrufen"},
+    {{"SonstigeDetails/btnBearbeiten"}, "SonstigenBearbeiten", ""},
+    {{"SonstigenBearbeiten/btnAbbrechen", "SonstigeDetails/btnSchliessen", "Main/btnProfil"}, "Profil", ""},
+    {{"Profil/btnBearbeiten"}, "ProfilBearbeiten", ""},
+    {{"ProfilBearbeiten/btnKrankheitHinzufuegen"}, "KrankheitHinzufuegen", ""},
+    {{"back", "back", "back", "Main/btnMenu", "Main/btnUeber"}, "Ueber", ""},
+    {{"back", "Main/btnMenu", "Main/btnWerkseinstellungen"}, "Werkseinstellungen", ""},
+    {{"back", "Main/btnAd"}, "AdDetails", ""},
+    {{"AdDetails/btnAlleInserenten"}, "AlleInserenten", ""},
+};
+
+bool IsAncestor(const QQuickItem* ancestor, const QQuickItem* item) {
+    for (auto* up = item->parentItem(); up != nullptr; up = up->parentItem())
+        if (up == ancestor)
+            return true;
+    return false;
+}
+
+bool IsShown(const QQuickItem& item) {
+    for (const auto* up = &item; up != nullptr; up = up->parentItem())
+        if (!up->isVisible() || up->opacity() <= 0)
+            return false;
+    return true;
+}
+
+// What of the item a clipping ancestor lets show, and whether one that cannot scroll cut it.
+struct Seen {
+    QRectF rect;
+    bool cutWithoutScrolling = false;
+};
+
+Seen SeenOf(const QQuickItem& item) {
+    Seen seen{item.mapRectToScene(item.boundingRect())};
+    for (auto* up = item.parentItem(); up != nullptr; up = up->parentItem()) {
+        if (!up->clip())
+            continue;
+        const auto clip = up->mapRectToScene(up->boundingRect());
+        const auto inside = seen.rect.intersected(clip);
+        const bool scrolls = up->property("contentHeight").toDouble() > up->height() + 1;
+        if (inside != seen.rect && !inside.isEmpty() && !scrolls && !up->inherits("QQuickFlickable"))
+            seen.cutWithoutScrolling = true;
+        seen.rect = inside;
+    }
+    return seen;
+}
+
+struct PageItems {
+    std::vector<QQuickItem*> controls;
+    std::vector<QQuickItem*> texts;
+};
+
+void Collect(QQuickItem& parent, PageItems& items) {
+    for (auto* child : parent.childItems()) {
+        if (!IsShown(*child))
+            continue;
+        if (child->objectName().contains('/') && child->width() > 0 && child->height() > 0)
+            items.controls.push_back(child);
+        if (child->inherits("QQuickText") && !child->property("text").toString().isEmpty())
+            items.texts.push_back(child);
+        Collect(*child, items);
+    }
+}
+
+bool IsButton(const QQuickItem& item) {
+    return item.metaObject()->indexOfSignal("clicked()") >= 0;
+}
+
+void Walk(WindowAppFixture& window, const PageShape& shape) {
+    auto& bridge = window.app->Bridge();
+    auto* quickWindow = window.app->Window();
+    // Device-independent pixels in a canvas unit.
+    const double fit = shape.window.width / 1440.0;
+    const QRectF windowRect(0, 0, shape.window.width, shape.window.height);
+    for (const auto& step : PageWalk) {
+        SCOPED_TRACE(step.panel);
+        for (const auto& tap : step.taps) {
+            if (tap == "back") {
+                bridge.back();
+                continue;
+            }
+            // The back key is read in the next frame: the tap waits for the Panel its button is on.
+            const auto* panel = dynamic_cast<Panel*>(bridge.GetScreen().Find(tap.substr(0, tap.find('/'))));
+            ASSERT_NE(panel, nullptr) << tap;
+            ASSERT_TRUE(DriveEventsUntil([&] { return panel->State().starts_with("Shown"); }))
+                << tap << " on " << panel->State();
+            // As a scenario taps: the model's button, also a menu entry of a menu not drawn open.
+            auto* button = dynamic_cast<Button*>(bridge.GetScreen().Find(tap));
+            ASSERT_NE(button, nullptr) << tap;
+            ASSERT_TRUE(button->Click()) << tap;
+            bridge.InputDelivered();
+        }
+        QQuickItem* page = nullptr;
+        // Settled: the page has come in, and the one before has gone.
+        ASSERT_TRUE(DriveEventsUntil([&] {
+            page =
+                WindowAppFixture::FindItem(*quickWindow->contentItem(), QString::fromStdString(step.panel));
+            return page != nullptr && page->opacity() == 1 && page->isEnabled() &&
+                   !page->childItems().isEmpty() && page->mapToScene({0, 0}).x() == 0;
+        }));
+        DriveEventsUntil([] { return false; }, 50);
+        PageItems items;
+        Collect(*page, items);
+        ASSERT_FALSE(items.controls.empty());
+
+        std::vector<std::pair<QQuickItem*, QRectF>> seenControls;
+        for (auto* control : items.controls) {
+            const auto name = control->objectName().toStdString();
+            const auto seen = SeenOf(*control);
+            if (seen.rect.isEmpty())
+                continue; // scrolled out of view
+            EXPECT_FALSE(seen.cutWithoutScrolling) << name << " is cut off";
+            EXPECT_TRUE(windowRect.adjusted(-1, -1, 1, 1).contains(seen.rect))
+                << name << " leaves the window";
+            const auto whole = control->mapRectToScene(control->boundingRect());
+            // The window's pixels are device-independent ones.
+            if (IsButton(*control) && seen.rect == whole) {
+                EXPECT_GE(whole.height(), 48 - 0.5) << name << " is " << whole.height() << " dp high";
+            }
+            seenControls.emplace_back(control, seen.rect);
+        }
+        for (std::size_t i = 0; i < seenControls.size(); ++i)
+            for (std::size_t j = i + 1; j < seenControls.size(); ++j) {
+                const auto& [a, aRect] = seenControls[i];
+                const auto& [b, bRect] = seenControls[j];
+                if (IsAncestor(a, b) || IsAncestor(b, a))
+                    continue;
+                const auto both = aRect.intersected(bRect);
+                EXPECT_TRUE(both.width() < 1 || both.height() < 1)
+                    << a->objectName().toStdString() << " and " << b->objectName().toStdString()
+                    << " overlap";
+            }
+        for (auto* text : items.texts) {
+            if (SeenOf(*text).rect.isEmpty())
+                continue;
+            const auto shown = text->property("text").toString().toStdString();
+            const auto pixels = text->property("font").value<QFont>().pixelSize();
+            EXPECT_GE(pixels * fit, 12 - 0.01) << shown;
+            EXPECT_FALSE(text->property("truncated").toBool()) << shown << " is cut";
+        }
+        if (!step.callButton.empty()) {
+            auto* call = WindowAppFixture::FindItem(*page, QString::fromStdString(step.callButton));
+            ASSERT_NE(call, nullptr);
+            EXPECT_GE(call->height() * fit, 64) << "the call button";
+            for (auto* control : items.controls)
+                if (IsButton(*control) && control != call) {
+                    EXPECT_LE(control->height(), call->height()) << control->objectName().toStdString();
+                }
+        }
+    }
+}
+
+TEST(WindowLayoutTest, EveryPageIsWholeAndReadableAtEveryShapeAndAtLargeText) {
+    for (const auto& shape : PageShapes) {
+        SCOPED_TRACE(shape.name);
+        WindowAppFixture window(shape.window, {}, shape.fontScale);
+        ASSERT_TRUE(window.started);
+        Walk(window, shape);
     }
 }
 

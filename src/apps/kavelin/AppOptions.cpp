@@ -18,6 +18,15 @@ std::optional<int> ParseSide(std::string_view text) {
 
 } // namespace
 
+std::optional<double> ParseFontScale(std::string_view text) {
+    double scale = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), scale);
+    // From plain to three times plain: the largest a phone's settings offer is well inside.
+    if (error != std::errc() || end != text.data() + text.size() || !(scale >= 1 && scale <= 3))
+        return std::nullopt;
+    return scale;
+}
+
 std::optional<WindowSize> ParseWindowSize(std::string_view text) {
     const auto x = text.find('x');
     if (x == std::string_view::npos)
@@ -58,7 +67,12 @@ std::optional<AppOptions> ParseAppOptions(int argc, const char* const* argv) {
             options.importBackup = std::string(arguments[++i]);
         else if (arguments[i] == "--call" && hasValue)
             options.call = std::string(arguments[++i]);
-        else if (arguments[i] == "--measure-startup")
+        else if (arguments[i] == "--font-scale" && hasValue) {
+            const auto scale = ParseFontScale(arguments[++i]);
+            if (!scale)
+                return std::nullopt;
+            options.fontScale = *scale;
+        } else if (arguments[i] == "--measure-startup")
             options.measureStartup = true;
         else
             return std::nullopt;

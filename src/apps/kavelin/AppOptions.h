@@ -29,11 +29,13 @@ struct AppOptions {
     std::optional<std::string> importBackup;
     // `--call NUMBER`: the number goes to the dialler at once and the window shows its service's details.
     std::optional<std::string> call;
+    // `--font-scale F`: text F times its plain size, in place of the system's font scale.
+    std::optional<double> fontScale;
 };
 
 inline constexpr std::string_view AppUsage =
     "usage: kavelin [--data-dir DIR] [--server-url URL] [--script FILE] [--window-size WxH]\n"
-    "               [--measure-startup] [--call NUMBER]\n"
+    "               [--measure-startup] [--call NUMBER] [--font-scale F]\n"
     "       kavelin --data-dir DIR --export-card FILE.pdf [--lang de|en]\n"
     "       kavelin [--data-dir DIR] --export-backup FILE | --import-backup FILE\n"
     "  --data-dir DIR     keep the store and the files in DIR (default: the application data folder)\n"
@@ -42,6 +44,7 @@ inline constexpr std::string_view AppUsage =
     "  --window-size WxH  open the window W pixels wide and H high (default 450x800), e.g. 360x800\n"
     "  --call NUMBER      call an emergency number of the Notrufe list (112, 122, 133, 144) at once and\n"
     "                     show its details with the position; a kavelin already running on DIR does it\n"
+    "  --font-scale F     text F times its plain size (1.3 for 130 %), in place of the system's setting\n"
     "  --measure-startup  print the time and memory at the first frame and the idle processor time\n"
     "  --export-card FILE write the emergency card of DIR's data sheet as a PDF and exit\n"
     "  --lang de|en       the card's language (default de)\n"
@@ -50,6 +53,8 @@ inline constexpr std::string_view AppUsage =
 
 // None when an option is unknown or lacks its value, or a window size is not two positive whole numbers.
 std::optional<WindowSize> ParseWindowSize(std::string_view text);
+// None unless the text is a number from 1 to 3.
+std::optional<double> ParseFontScale(std::string_view text);
 std::optional<AppOptions> ParseAppOptions(int argc, const char* const* argv);
 
 using EnvironmentVariable = std::function<std::optional<std::string>(const char* name)>;

@@ -6,6 +6,7 @@
 #include "StartupProbe.h"
 #include "automation/ScenarioFile.h"
 #include "layout/CanvasShape.h"
+#include "platform/qt/SystemFontScale.h"
 #include "screen/MainScreen.h"
 #include "storage/StorageController.h"
 
@@ -89,6 +90,7 @@ WindowApp::WindowApp(const AppOptions& options, const std::filesystem::path& dat
     screen_->Root().SetSize(CanvasForWindow(static_cast<float>(options.windowSize.width),
                                             static_cast<float>(options.windowSize.height)));
     bridge_ = std::make_unique<WidgetBridge>(*screen_);
+    bridge_->SetFontScale(options.fontScale.value_or(SystemFontScale()));
     bridge_->SetOnInput([this] { frames_.RequestFrame(); });
     const auto controls = Controls();
     bridge_->SetWindowInput(controls.touch, controls.pressBack);

@@ -60,6 +60,8 @@ public:
     // The window once started; none before, or when it could not be made.
     QQuickWindow* Window() const { return window_; }
     DataDirectory& Files() { return dataDirectory_; }
+    // What the window's QML is given: the screen's widgets and the back key, for tests that drive it.
+    WidgetBridge& Bridge() { return *bridge_; }
 
 private:
     AppControls Controls();

@@ -36,4 +36,13 @@ TEST(AppOptionsTest, AWindowSizeThatIsNotTwoPositiveWholeNumbersEndsTheStart) {
     EXPECT_EQ(ParseWindowSize("100000x1"), (WindowSize{100000, 1}));
 }
 
+TEST(AppOptionsTest, AFontScaleIsANumberFromPlainToThreeTimesPlain) {
+    EXPECT_FALSE(Parse({"--data-dir", "d"})->fontScale) << "the system's, unless given";
+    EXPECT_EQ(Parse({"--font-scale", "1.3"})->fontScale, 1.3);
+    EXPECT_EQ(Parse({"--font-scale", "3"})->fontScale, 3.0);
+    for (const char* scale : {"", "0.9", "3.01", "-1.3", "1,3", "1.3x", "nan", "inf"})
+        EXPECT_FALSE(Parse({"--font-scale", scale})) << scale;
+    EXPECT_FALSE(Parse({"--font-scale"})) << "without its value";
+}
+
 } // namespace

@@ -31,6 +31,8 @@ class WidgetBridge : public QObject {
     // The Panel names of the screen register in the order of their numbers: the window puts one Panel
     // on the canvas for each.
     Q_PROPERTY(QStringList screens READ screens CONSTANT FINAL)
+    // How much larger than plain the user wants text (1.3 for 130 %): the pages' text sizes follow it.
+    Q_PROPERTY(double fontScale READ fontScale CONSTANT FINAL)
 
 public:
     explicit WidgetBridge(Screen& screen, QObject* parent = nullptr);
@@ -44,6 +46,9 @@ public:
     Screen& GetScreen() const { return screen_; }
     QSizeF canvasSize() const;
     QStringList screens() const;
+    double fontScale() const { return fontScale_; }
+    // Set before the engine loads its pages; they do not follow a later change.
+    void SetFontScale(double scale) { fontScale_ = scale; }
     // The pictures with pixels that the proxies show, for the engine's NodePictureProvider.
     const std::shared_ptr<NodePictures>& Pictures() const { return pictures_; }
 
@@ -78,5 +83,6 @@ private:
     std::function<void(const Touch&)> touch_;
     std::function<void()> pressBack_;
     std::function<void()> onInput_;
+    double fontScale_ = 1;
     std::shared_ptr<NodePictures> pictures_ = std::make_shared<NodePictures>();
 };
