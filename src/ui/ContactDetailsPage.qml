@@ -14,8 +14,6 @@ PageFrame {
     readonly property NodeProxy callButton: Bridge.node(panel + "/btnAnrufen")
     readonly property real buttonScale: callButton ? callButton.scale.x : 1
 
-    contentRectangle: panel + (withWebsite ? "/transformPnlSonstigeDetails" : "/transformPnlAngehoerigeDetails")
-
     FittingColumn {
         spacing: Theme.margin
         ModelImage {
@@ -23,6 +21,7 @@ PageFrame {
             description: name.text
             Accessible.ignored: true
             Layout.fillHeight: true
+            Layout.minimumHeight: Theme.leastPictureHeight
             Layout.preferredHeight: 0
             Layout.maximumHeight: 360
             Layout.preferredWidth: 360
@@ -57,12 +56,15 @@ PageFrame {
             sizeScale: page.buttonScale * 1.4
             font.bold: true
             Layout.fillWidth: true
+            // Still the largest when the button under it takes more lines (large text, a short screen).
+            Layout.minimumHeight: sendPosition.visible && !call.unavailable ? sendPosition.implicitHeight + Theme.margin : 0
         }
         // The Angehörige get the position by SMS; the button says why while it cannot yet.
         ModelButton {
+            id: sendPosition
             widgetId: page.withWebsite ? "" : page.panel + "/btnStandortSenden"
             captionId: page.withWebsite ? "" : page.panel + "/txtStandortSenden"
-            captionLines: 2
+            captionLines: 3
             sizeScale: page.buttonScale
             Layout.fillWidth: true
         }
@@ -81,7 +83,7 @@ PageFrame {
     }
 
     footer: ColumnLayout {
-        anchors.fill: parent
+        Layout.fillWidth: true
         spacing: Theme.margin
         RowLayout {
             spacing: Theme.margin
@@ -101,7 +103,6 @@ PageFrame {
                 Layout.fillWidth: true
             }
         }
-        Item { Layout.fillHeight: true }
         // Why the last delete did not reach the store; empty otherwise.
         ModelLabel {
             widgetId: page.panel + "/txtSpeicherFehler"
@@ -115,8 +116,10 @@ PageFrame {
             text: "Löschen"
             kind: "destructive"
             sizeScale: page.buttonScale
-            Layout.preferredWidth: parent.width / 2
+            // As wide as Schließen above it, and set apart from the rest.
+            Layout.preferredWidth: (page.width - 3 * Theme.margin) / 2
             Layout.alignment: Qt.AlignRight
+            Layout.topMargin: Theme.margin
         }
     }
 }

@@ -10,14 +10,8 @@ PageFrame {
     property bool withTemplate: false
     property bool withWebsite: false
 
-    contentRectangle: ({
-            AngehoerigenHinzufuegen: "AngehoerigenHinzufuegen/transformAngehoerigenHinzufuegenMainContent",
-            AngehoerigenBearbeiten: "AngehoerigenBearbeiten/transformAngehoerigenBearbeitenMainContent",
-            SonstigenHinzufuegen: "SonstigenHinzufuegen/transformSonstigenHinzufuegenMainContent",
-            SonstigenBearbeiten: "SonstigenBearbeiten/transformSonstigenBearbeitenMainContent"
-        })[panel]
-
     Flickable {
+        id: scroller
         anchors.fill: parent
         contentHeight: fields.implicitHeight
         clip: true
@@ -59,9 +53,13 @@ PageFrame {
             }
         }
     }
+    ListScrollIndicator {
+        list: scroller
+        inMargin: true
+    }
 
     footer: ColumnLayout {
-        anchors.fill: parent
+        Layout.fillWidth: true
         spacing: Theme.margin / 2
         // Why the last save did not reach the store; empty after a save that did.
         ModelLabel {
@@ -90,6 +88,5 @@ PageFrame {
                 Layout.preferredWidth: 1
             }
         }
-        Item { Layout.fillHeight: true }
     }
 }

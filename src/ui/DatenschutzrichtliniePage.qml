@@ -10,7 +10,9 @@ PageFrame {
         contentHeight: text.implicitHeight
         clip: true
         boundsBehavior: Flickable.StopAtBounds
-        ScrollIndicator.vertical: ScrollIndicator {}
+        ScrollIndicator.vertical: ScrollIndicator {
+            active: true
+        }
 
         ModelLabel {
             id: text

@@ -6,9 +6,11 @@ Rectangle {
     id: indicator
 
     required property Flickable list
+    // Drawn in the page's margin right of the list, clear of its content, or else over its right edge.
+    property bool inMargin: false
     readonly property int padding: 4
 
-    x: list.x + list.width - width - padding
+    x: inMargin ? list.x + list.width + (Theme.margin - width) / 2 : list.x + list.width - width - padding
     // Flickable's visibleArea and moving are not FINAL in Qt, so no binding that reads them through a
     // reference can be compiled; they run as script.
     // qmllint disable compiler

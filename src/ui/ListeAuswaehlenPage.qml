@@ -4,7 +4,6 @@ import QtQuick.Layouts
 
 PageFrame {
     title: "Liste auswählen"
-    contentRectangle: "ListeAuswaehlen/transformListeAuswaehlenMainContent"
 
     // One either/or choice: a group of two radio buttons for a screen reader.
     ColumnLayout {
@@ -32,7 +31,7 @@ PageFrame {
         Item { Layout.fillHeight: true }
     }
     footer: ColumnLayout {
-        anchors.fill: parent
+        Layout.fillWidth: true
         spacing: Theme.margin / 2
         ModelButton {
             widgetId: "ListeAuswaehlen/btnWeiter"
@@ -46,6 +45,5 @@ PageFrame {
             kind: "secondary"
             Layout.fillWidth: true
         }
-        Item { Layout.fillHeight: true }
     }
 }

@@ -16,6 +16,7 @@ PageFrame {
     readonly property NodeProxy confirmLabel: Bridge.node(panel + (adding ? "/txtHinzufuegen" : "/txtSpeichern"))
 
     Flickable {
+        id: scroller
         anchors.fill: parent
         contentHeight: form.implicitHeight + 2 * Theme.margin
         clip: true
@@ -87,5 +88,9 @@ PageFrame {
                 Layout.alignment: Qt.AlignRight
             }
         }
+    }
+    ListScrollIndicator {
+        list: scroller
+        inMargin: true
     }
 }

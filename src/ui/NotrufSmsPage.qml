@@ -10,7 +10,6 @@ PageFrame {
     readonly property NodeProxy sendCaption: Bridge.node("NotrufSms/txtSmsSenden")
 
     title: "Notruf-SMS"
-    contentRectangle: "NotrufSms/transformPnlNotrufSms"
 
     Flickable {
         id: scroller
@@ -88,13 +87,17 @@ PageFrame {
 
         }
     }
+    ListScrollIndicator {
+        list: scroller
+        inMargin: true
+    }
     footer: ModelButton {
         widgetId: "NotrufSms/btnSmsSenden"
         text: page.sendCaption ? page.sendCaption.text : ""
         kind: "call"
         tint: Theme.callGreen
         font.bold: true
-        width: parent.width
+        Layout.fillWidth: true
     }
 
     // A choice of a section, half the page wide.

@@ -4,7 +4,6 @@ import QtQuick.Layouts
 // The details of an emergency service: its picture and name, the call button first and largest.
 PageFrame {
     title: "Notruf"
-    contentRectangle: "NotrufeDetails/transformPnlNotrufeDetails"
 
     FittingColumn {
         spacing: Theme.margin
@@ -13,6 +12,7 @@ PageFrame {
             description: name.text
             Accessible.ignored: true
             Layout.fillHeight: true
+            Layout.minimumHeight: Theme.leastPictureHeight
             Layout.preferredHeight: 0
             Layout.maximumHeight: 480
             Layout.preferredWidth: 480
@@ -50,6 +50,6 @@ PageFrame {
         widgetId: "NotrufeDetails/btnSchliessen"
         text: "Schließen"
         kind: "secondary"
-        width: parent.width
+        Layout.fillWidth: true
     }
 }

@@ -1,10 +1,12 @@
 import QtQuick
+import QtQuick.Layouts
 import Kavelin.Bridge
 
 // A page over the main screen: a title bar with a back button (the back key), its content below and
 // its footer under that. A page of the data sheet gives its `englishTitle`, and then follows the
-// profile's English view, title and back button alike. With `contentRectangle` the content is as high as the layout made that
-// rectangle, and the footer takes the rest of the canvas; without it the content fills the page.
+// profile's English view, title and back button alike. A page with a footer gives its content all the
+// room the footer's controls leave; without one, with `contentRectangle`, the content is as high as the
+// layout made that rectangle, and otherwise it fills the page.
 Rectangle {
     id: frame
 
@@ -18,7 +20,11 @@ Rectangle {
     property alias footer: footerArea.data
     readonly property NodeProxy rectangle: Bridge.node(contentRectangle)
     readonly property real available: height - titleBar.height
-    readonly property real contentHeight: rectangle ? Math.min(rectangle.size.height, available) : available
+    // A footer keeps only the room its controls need and the content takes the rest: the layout's
+    // rectangle would leave a short canvas an empty footer under a content that has to scroll.
+    readonly property real footerHeight: footerArea.implicitHeight > 0 ? footerArea.implicitHeight + Theme.margin : 0
+    readonly property real contentHeight: footerHeight > 0 ? available - footerHeight
+                                          : rectangle ? Math.min(rectangle.size.height, available) : available
 
     color: Theme.paper
 
@@ -77,7 +83,7 @@ Rectangle {
         width: parent.width - 2 * Theme.margin
         height: frame.contentHeight - 2 * Theme.margin
     }
-    Item {
+    ColumnLayout {
         id: footerArea
         x: Theme.margin
         y: titleBar.height + frame.contentHeight

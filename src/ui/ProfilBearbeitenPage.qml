@@ -94,6 +94,10 @@ PageFrame {
             }
         }
     }
+    ListScrollIndicator {
+        list: scroller
+        inMargin: true
+    }
     ColumnLayout {
         id: buttons
         anchors.left: parent.left

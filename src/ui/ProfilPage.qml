@@ -89,6 +89,10 @@ PageFrame {
             ProfilValue { widgetId: "Profil/txtOrt"; captionId: "Profil/txtBeschriftungOrt"; Layout.fillWidth: true }
         }
     }
+    ListScrollIndicator {
+        list: scroller
+        inMargin: true
+    }
     ColumnLayout {
         id: foot
         anchors.left: parent.left

@@ -5,7 +5,6 @@ import QtQuick.Layouts
 // The choice of the region whose advertisers the banners and the advertiser list show.
 PageFrame {
     title: "Region auswählen"
-    contentRectangle: "RegionAuswaehlen/transformPnlRegionAuswaehlen"
 
     ColumnLayout {
         anchors.fill: parent
@@ -36,6 +35,6 @@ PageFrame {
     footer: ModelButton {
         widgetId: "RegionAuswaehlen/btnSpeichern"
         text: "Speichern"
-        width: parent.width
+        Layout.fillWidth: true
     }
 }

@@ -17,6 +17,8 @@ QtObject {
     // The least a control is high that a finger must hit, and the least of the call button.
     readonly property real minTouchHeight: 48 * unitsPerDp
     readonly property real minCallHeight: 72 * unitsPerDp
+    // A service's picture on its details: smaller on a short screen, never squeezed away.
+    readonly property real leastPictureHeight: 64 * unitsPerDp
     // The bar at the top of every screen: the main screen's menu, a page's title.
     readonly property int menuBarHeight: 218
     readonly property int titleBarHeight: 218

@@ -16,7 +16,9 @@ PageFrame {
         contentHeight: content.height
         clip: true
         boundsBehavior: Flickable.StopAtBounds
-        ScrollIndicator.vertical: ScrollIndicator {}
+        ScrollIndicator.vertical: ScrollIndicator {
+            active: true
+        }
 
         Column {
             id: content

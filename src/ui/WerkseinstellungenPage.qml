@@ -22,7 +22,9 @@ PageFrame {
             contentHeight: question.implicitHeight
             clip: true
             boundsBehavior: Flickable.StopAtBounds
-            ScrollIndicator.vertical: ScrollIndicator {}
+            ScrollIndicator.vertical: ScrollIndicator {
+                active: true
+            }
 
             ModelLabel {
                 id: question

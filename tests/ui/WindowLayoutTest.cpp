@@ -83,8 +83,8 @@ const PageShape PageShapes[] = {
     {"9:20 at 130 %", {360, 800}, 1.3},
 };
 
-// A page: the taps on model buttons (or the back key) that open it from the one before, and its call button
-// if it has one.
+// A page: the taps on model buttons (or the back key, or "ID=TEXT" typed into a field) that open it from
+// the one before, and its call button if it has one.
 struct PageStep {
     std::vector<std::string> taps;
     std::string panel;
@@ -100,8 +100,11 @@ const std::vector<PageStep> PageWalk = {
      "ErsteHilfe/btnRettungAnrufen"},
     {{"back", "Main/btnHinzufuegen"}, "ListeAuswaehlen", ""},
     {{"ListeAuswaehlen/btnWeiter"}, "AngehoerigenHinzufuegen", ""},
-    {{"AngehoerigenHinzufuegen/btnAbbrechen", "back", "Main/btnSonstige",
-      "Main/transformSonstigeContent/Apotheke"},
+    {{"AngehoerigenHinzufuegen/txtName=Mama", "AngehoerigenHinzufuegen/txtTelefonnummer=0664 1234567",
+      "AngehoerigenHinzufuegen/btnSpeichern", "Main/transformAngehoerigeContent/Mama"},
+     "AngehoerigerDetails",
+     "AngehoerigerDetails/btnAnrufen"},
+    {{"AngehoerigerDetails/btnSchliessen", "Main/btnSonstige", "Main/transformSonstigeContent/Apotheke"},
      "SonstigeDetails",
      "SonstigeDetails/btnAnrufen"},
     {{"SonstigeDetails/btnBearbeiten"}, "SonstigenBearbeiten", ""},
@@ -128,11 +131,20 @@ bool IsShown(const QQuickItem& item) {
     return true;
 }
 
-// What of the item a clipping ancestor lets show, and whether one that cannot scroll cut it.
+// What of the item a clipping ancestor lets show, and whether one cut it where no scrolling shows the
+// rest: an ancestor that does not scroll, or a scrolling one whose content ends before the item does.
 struct Seen {
     QRectF rect;
     bool cutWithoutScrolling = false;
 };
+
+bool ScrollsToWhole(const QQuickItem& flickable, const QQuickItem& item) {
+    const auto* content = flickable.property("contentItem").value<QQuickItem*>();
+    if (content == nullptr)
+        return false;
+    const auto inContent = item.mapRectToItem(content, item.boundingRect());
+    return inContent.top() >= -1 && inContent.bottom() <= flickable.property("contentHeight").toDouble() + 1;
+}
 
 Seen SeenOf(const QQuickItem& item) {
     Seen seen{item.mapRectToScene(item.boundingRect())};
@@ -141,8 +153,10 @@ Seen SeenOf(const QQuickItem& item) {
             continue;
         const auto clip = up->mapRectToScene(up->boundingRect());
         const auto inside = seen.rect.intersected(clip);
-        const bool scrolls = up->property("contentHeight").toDouble() > up->height() + 1;
-        if (inside != seen.rect && !inside.isEmpty() && !scrolls && !up->inherits("QQuickFlickable"))
+        const bool scrolls = up->inherits("QQuickFlickable")
+                                 ? ScrollsToWhole(*up, item)
+                                 : up->property("contentHeight").toDouble() > up->height() + 1;
+        if (inside != seen.rect && !inside.isEmpty() && !scrolls)
             seen.cutWithoutScrolling = true;
         seen.rect = inside;
     }
@@ -152,18 +166,63 @@ Seen SeenOf(const QQuickItem& item) {
 struct PageItems {
     std::vector<QQuickItem*> controls;
     std::vector<QQuickItem*> texts;
+    std::vector<QQuickItem*> pictures;
+    std::vector<QQuickItem*> scrollers;
 };
 
 void Collect(QQuickItem& parent, PageItems& items) {
     for (auto* child : parent.childItems()) {
         if (!IsShown(*child))
             continue;
-        if (child->objectName().contains('/') && child->width() > 0 && child->height() > 0)
+        const bool ofTheModel = child->objectName().contains('/');
+        if (ofTheModel && child->width() > 0 && child->height() > 0)
             items.controls.push_back(child);
+        // A picture of the model is collected also when the page squeezed it to nothing.
+        if (ofTheModel && child->inherits("QQuickImage") && !child->property("picture").toString().isEmpty())
+            items.pictures.push_back(child);
         if (child->inherits("QQuickText") && !child->property("text").toString().isEmpty())
             items.texts.push_back(child);
+        if (child->inherits("QQuickFlickable") && child->height() > 0)
+            items.scrollers.push_back(child);
         Collect(*child, items);
     }
+}
+
+bool Scrolls(const QQuickItem& flickable) {
+    return flickable.property("contentHeight").toDouble() > flickable.height() + 1;
+}
+
+// A scroll indicator drawn for the area: the app's own beside it, or Qt Quick Controls' attached to it
+// with its bar shown.
+bool ShowsThatItScrolls(const QQuickItem& flickable) {
+    const auto siblings = flickable.parentItem()->childItems();
+    const auto children = flickable.childItems();
+    return std::any_of(siblings.begin(), siblings.end(),
+                       [&](const QQuickItem* sibling) {
+                           return sibling->property("list").value<QQuickItem*>() == &flickable &&
+                                  IsShown(*sibling);
+                       }) ||
+           std::any_of(children.begin(), children.end(), [](const QQuickItem* child) {
+               const auto* bar = child->property("contentItem").value<QQuickItem*>();
+               return child->inherits("QQuickScrollIndicator") && bar != nullptr && IsShown(*bar);
+           });
+}
+
+// The highest band of the window, from the page's first item down to the window's foot, where nothing
+// shows: no control, text or scrolling area.
+double LargestEmptyBand(const std::vector<QRectF>& shown, double windowHeight) {
+    std::vector<std::pair<double, double>> bands;
+    for (const auto& rect : shown)
+        if (!rect.isEmpty())
+            bands.emplace_back(rect.top(), rect.bottom());
+    std::sort(bands.begin(), bands.end());
+    double largest = 0;
+    double reached = bands.empty() ? windowHeight : bands.front().first;
+    for (const auto& [top, bottom] : bands) {
+        largest = std::max(largest, top - reached);
+        reached = std::max(reached, bottom);
+    }
+    return std::max(largest, windowHeight - reached);
 }
 
 bool IsButton(const QQuickItem& item) {
@@ -188,6 +247,12 @@ void Walk(WindowAppFixture& window, const PageShape& shape) {
             ASSERT_NE(panel, nullptr) << tap;
             ASSERT_TRUE(DriveEventsUntil([&] { return panel->State().starts_with("Shown"); }))
                 << tap << " on " << panel->State();
+            if (const auto typed = tap.find('='); typed != std::string::npos) {
+                auto* field = dynamic_cast<TextInput*>(bridge.GetScreen().Find(tap.substr(0, typed)));
+                ASSERT_NE(field, nullptr) << tap;
+                field->SetText(tap.substr(typed + 1));
+                continue;
+            }
             // As a scenario taps: the model's button, also a menu entry of a menu not drawn open.
             auto* button = dynamic_cast<Button*>(bridge.GetScreen().Find(tap));
             ASSERT_NE(button, nullptr) << tap;
@@ -234,13 +299,38 @@ void Walk(WindowAppFixture& window, const PageShape& shape) {
                     << a->objectName().toStdString() << " and " << b->objectName().toStdString()
                     << " overlap";
             }
+        std::vector<QRectF> shownRects;
+        for (const auto& [control, rect] : seenControls)
+            shownRects.push_back(rect);
         for (auto* text : items.texts) {
-            if (SeenOf(*text).rect.isEmpty())
+            const auto seen = SeenOf(*text);
+            if (seen.rect.isEmpty())
                 continue;
             const auto shown = text->property("text").toString().toStdString();
             const auto pixels = text->property("font").value<QFont>().pixelSize();
             EXPECT_GE(pixels * fit, 12 - 0.01) << shown;
             EXPECT_FALSE(text->property("truncated").toBool()) << shown << " is cut";
+            EXPECT_FALSE(seen.cutWithoutScrolling) << shown << " is cut off";
+            shownRects.push_back(seen.rect);
+        }
+        // Content that scrolls while the page leaves a finger's height or more empty had room to show.
+        bool scrolls = false;
+        for (auto* scroller : items.scrollers) {
+            if (Scrolls(*scroller)) {
+                scrolls = true;
+                EXPECT_TRUE(ShowsThatItScrolls(*scroller))
+                    << scroller->metaObject()->className() << " scrolls and shows no indicator";
+            }
+            shownRects.push_back(SeenOf(*scroller).rect);
+        }
+        if (scrolls) {
+            EXPECT_LE(LargestEmptyBand(shownRects, shape.window.height), 48)
+                << "dp of the page stay empty while its content scrolls";
+        }
+        // A picture the model shows is not squeezed away by the content under it.
+        for (auto* picture : items.pictures) {
+            EXPECT_GE(picture->height() * fit, 48 - 0.5)
+                << picture->objectName().toStdString() << " is " << picture->height() * fit << " dp high";
         }
         if (!step.callButton.empty()) {
             auto* call = WindowAppFixture::FindItem(*page, QString::fromStdString(step.callButton));
