@@ -14,7 +14,7 @@ PlainButton {
     objectName: widgetId
     visible: node ? node.active : false
     enabled: node ? node.interactable : false
-    implicitHeight: Theme.touchHeight + 40
+    implicitHeight: Theme.entryHeight
     text: label ? label.text : ""
     onClicked: node.click()
 
@@ -36,8 +36,8 @@ PlainButton {
         Accessible.ignored: true
         x: entry.padding
         anchors.verticalCenter: parent.verticalCenter
-        width: Theme.touchHeight
-        height: Theme.touchHeight
+        width: Theme.entryHeight - 40
+        height: Theme.entryHeight - 40
     }
     Text {
         anchors.left: icon.visible ? icon.right : parent.left

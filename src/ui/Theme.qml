@@ -14,6 +14,9 @@ QtObject {
     readonly property real textScale: Bridge.fontScale
     readonly property int margin: 48
     readonly property int touchHeight: 200
+    // A list entry: 75 dp as on a 9:16 phone, fewer canvas units on a wide window, so the four
+    // services and first aid fit a tablet's list too.
+    readonly property real entryHeight: Math.min(touchHeight + 40, 75 * unitsPerDp)
     // The least a control is high that a finger must hit, and the least of the call button.
     readonly property real minTouchHeight: 48 * unitsPerDp
     readonly property real minCallHeight: 72 * unitsPerDp

@@ -117,6 +117,10 @@ const std::vector<PageStep> PageWalk = {
     {{"AdDetails/btnAlleInserenten"}, "AlleInserenten", ""},
 };
 
+// Found at once, without scrolling: the emergency services on the main screen (and every call button).
+const std::vector<std::string> MainInView = {"Main/btnEuronotruf", "Main/btnFeuerwehr", "Main/btnPolizei",
+                                             "Main/btnRettung", "Main/btnErsteHilfe"};
+
 bool IsAncestor(const QQuickItem* ancestor, const QQuickItem* item) {
     for (auto* up = item->parentItem(); up != nullptr; up = up->parentItem())
         if (up == ancestor)
@@ -331,6 +335,15 @@ void Walk(WindowAppFixture& window, const PageShape& shape) {
         for (auto* picture : items.pictures) {
             EXPECT_GE(picture->height() * fit, 48 - 0.5)
                 << picture->objectName().toStdString() << " is " << picture->height() * fit << " dp high";
+        }
+        auto inView = step.panel == "Main" ? MainInView : std::vector<std::string>{};
+        if (!step.callButton.empty())
+            inView.push_back(step.callButton);
+        for (const auto& name : inView) {
+            auto* item = WindowAppFixture::FindItem(*page, QString::fromStdString(name));
+            ASSERT_NE(item, nullptr) << name;
+            EXPECT_GE(SeenOf(*item).rect.height(), item->mapRectToScene(item->boundingRect()).height() - 1)
+                << name << " is not whole in view";
         }
         if (!step.callButton.empty()) {
             auto* call = WindowAppFixture::FindItem(*page, QString::fromStdString(step.callButton));
