@@ -119,6 +119,8 @@ PageFrame {
             ModelButton {
                 widgetId: "Profil/btnNotfallkarte"
                 text: page.notfallkarteText ? page.notfallkarteText.text : ""
+                // "Make emergency card" at large text on a narrow phone.
+                captionLines: 3
                 Layout.fillWidth: true
                 Layout.preferredWidth: 1
             }

@@ -83,8 +83,8 @@ const PageShape PageShapes[] = {
     {"9:20 at 130 %", {360, 800}, 1.3},
 };
 
-// A page: the taps on model buttons (or the back key, or "ID=TEXT" typed into a field) that open it from
-// the one before, and its call button if it has one.
+// A page: the taps on model buttons (or the back key, "ID=TEXT" typed into a field, "ID=on" or "ID=off" for
+// a toggle) that open it from the one before, and its call button if it has one.
 struct PageStep {
     std::vector<std::string> taps;
     std::string panel;
@@ -109,6 +109,9 @@ const std::vector<PageStep> PageWalk = {
      "SonstigeDetails/btnAnrufen"},
     {{"SonstigeDetails/btnBearbeiten"}, "SonstigenBearbeiten", ""},
     {{"SonstigenBearbeiten/btnAbbrechen", "SonstigeDetails/btnSchliessen", "Main/btnProfil"}, "Profil", ""},
+    // In English with the card's note: longer captions in less room.
+    {{"Profil/togEnglisch=on", "Profil/btnNotfallkarte"}, "Profil", ""},
+    {{"Profil/togEnglisch=off"}, "Profil", ""},
     {{"Profil/btnBearbeiten"}, "ProfilBearbeiten", ""},
     {{"ProfilBearbeiten/btnKrankheitHinzufuegen"}, "KrankheitHinzufuegen", ""},
     {{"back", "back", "back", "Main/btnMenu", "Main/btnUeber"}, "Ueber", ""},
@@ -252,9 +255,14 @@ void Walk(WindowAppFixture& window, const PageShape& shape) {
             ASSERT_TRUE(DriveEventsUntil([&] { return panel->State().starts_with("Shown"); }))
                 << tap << " on " << panel->State();
             if (const auto typed = tap.find('='); typed != std::string::npos) {
-                auto* field = dynamic_cast<TextInput*>(bridge.GetScreen().Find(tap.substr(0, typed)));
-                ASSERT_NE(field, nullptr) << tap;
-                field->SetText(tap.substr(typed + 1));
+                auto* widget = bridge.GetScreen().Find(tap.substr(0, typed));
+                const auto value = tap.substr(typed + 1);
+                if (auto* toggle = dynamic_cast<Toggle*>(widget))
+                    toggle->SetIsOn(value == "on");
+                else if (auto* field = dynamic_cast<TextInput*>(widget))
+                    field->SetText(value);
+                else
+                    FAIL() << tap << " names no field or toggle";
                 continue;
             }
             // As a scenario taps: the model's button, also a menu entry of a menu not drawn open.
