@@ -74,6 +74,8 @@ Item {
             // The text below says which button it is; the picture adds nothing for a reader.
             Accessible.ignored: true
             opacity: overlay.shownOf(overlay.iconPanel) ? 1 : 0
+            // A page without an icon gives its room to the text.
+            visible: opacity > 0
             Behavior on opacity { NumberAnimation { duration: Theme.animationMs } }
         }
         ModelLabel {
@@ -90,8 +92,11 @@ Item {
         id: weiterButton
         objectName: "Main/btnWeiter"
         anchors.horizontalCenter: parent.horizontalCenter
-        anchors.bottom: parent.bottom
-        anchors.bottomMargin: Theme.bannerHeight + Theme.margin * 2
+        // Above the banner, or under the text where a long text on a short screen reaches further, and
+        // never out of the window.
+        y: Math.min(Math.max(page.y + page.height + Theme.margin * 2,
+                             parent.height - Theme.bannerHeight - Theme.margin * 2 - height),
+                    parent.height - height - Theme.margin)
         width: parent.width / 2
         height: Theme.touchHeight
         text: weiterLabel.text
