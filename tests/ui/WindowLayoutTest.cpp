@@ -1,6 +1,7 @@
 // The window at the shapes of phones and a tablet: the canvas fills it, and the main screen's lists are
 // as high as the layout made them, with the banner bar in the rest, down to the window's foot.
 #include "WindowAppFixture.h"
+#include "WindowSettling.h"
 #include "platform/qt/QtEventLoop.h"
 #include "platform/widgets/Panel.h"
 #include "platform/widgets/Widgets.h"
@@ -277,9 +278,16 @@ void Walk(WindowAppFixture& window, const PageShape& shape) {
             page =
                 WindowAppFixture::FindItem(*quickWindow->contentItem(), QString::fromStdString(step.panel));
             return page != nullptr && page->opacity() == 1 && page->isEnabled() &&
-                   !page->childItems().isEmpty() && page->mapToScene({0, 0}).x() == 0;
+                   !page->childItems().isEmpty() && page->mapToScene({0, 0}).x() == 0 &&
+                   FirstUnsettled(*quickWindow) == nullptr;
         }));
-        DriveEventsUntil([] { return false; }, 50);
+        // Laid out: a frame drawn after that, so every pending polish of the page has run.
+        bool drawn = false;
+        const auto connection =
+            QObject::connect(quickWindow, &QQuickWindow::frameSwapped, [&] { drawn = true; });
+        quickWindow->update();
+        ASSERT_TRUE(DriveEventsUntil([&] { return drawn; }));
+        QObject::disconnect(connection);
         PageItems items;
         Collect(*page, items);
         ASSERT_FALSE(items.controls.empty());
