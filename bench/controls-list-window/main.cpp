@@ -1,10 +1,9 @@
 // A plain Qt Quick Controls app of the same build, in the style the app's pages use: a window with a
 // tool bar over a list of five entries. The second yardstick for kavelin's start-up.
-#include "StartupProbe.h"
+#include "../YardstickWindow.h"
 
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
-#include <QQuickWindow>
 
 int main(int argc, char** argv) {
     QGuiApplication application(argc, argv);
@@ -15,10 +14,5 @@ int main(int argc, char** argv) {
         "  header: ToolBar { Label { anchors.centerIn: parent; text: \"Notruf\" } }\n"
         "  ListView { anchors.fill: parent; model: 5\n"
         "    delegate: ItemDelegate { width: ListView.view.width; text: \"Eintrag \" + index } } }");
-    auto* window =
-        engine.rootObjects().isEmpty() ? nullptr : qobject_cast<QQuickWindow*>(engine.rootObjects().first());
-    if (!window)
-        return 1;
-    ProbeStartup(*window);
-    return QGuiApplication::exec();
+    return RunProbed(engine);
 }

@@ -2,12 +2,11 @@
 // at the banner bar's place alternates between two PNG files every 7 s, decoded off the UI thread at
 // its shown size as kavelin's bar does. The yardstick for kavelin's idling with many advertisers.
 // Usage: kavelin-rotating-banner-window FIRST.png SECOND.png
-#include "StartupProbe.h"
+#include "../YardstickWindow.h"
 
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
-#include <QQuickWindow>
 #include <QStringList>
 #include <QUrl>
 
@@ -27,10 +26,5 @@ int main(int argc, char** argv) {
         "height: 112; asynchronous: true; cache: false; sourceSize.width: width; "
         "sourceSize.height: height; source: banners[step % 2] } "
         "Timer { interval: 7000; repeat: true; running: true; onTriggered: banner.step += 1 } }");
-    auto* window =
-        engine.rootObjects().isEmpty() ? nullptr : qobject_cast<QQuickWindow*>(engine.rootObjects().first());
-    if (!window)
-        return 1;
-    ProbeStartup(*window);
-    return QGuiApplication::exec();
+    return RunProbed(engine);
 }

@@ -101,6 +101,19 @@ protected:
         ASSERT_NE(found->actionInterface(), nullptr) << name;
         found->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     }
+    // From the main screen through the menu's "Kontakt hinzufügen" to the list choice, and on through
+    // its "Weiter" to the form of a new Angehöriger.
+    void OpenTheListChoice() {
+        Press("Menü");
+        ASSERT_TRUE(Reads("Kontakt hinzufügen"));
+        Press("Kontakt hinzufügen");
+        ASSERT_TRUE(Reads("Weiter"));
+    }
+    void OpenTheAddForm() {
+        ASSERT_NO_FATAL_FAILURE(OpenTheListChoice());
+        Press("Weiter");
+        ASSERT_TRUE(Reads("Name")) << Joined(Names(Stops()));
+    }
     // What typing into the text field of that widget does: its text changes and it says it was edited.
     void TypeInto(const char* widgetId, const QString& text) {
         auto* field = FindItem(*app->Window()->contentItem(), widgetId);

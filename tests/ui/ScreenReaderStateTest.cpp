@@ -68,11 +68,7 @@ protected:
         });
     }
     void AddRelative(const QString& name, const QString& number) {
-        Press("Menü");
-        ASSERT_TRUE(Reads("Kontakt hinzufügen"));
-        Press("Kontakt hinzufügen");
-        ASSERT_TRUE(Reads("Weiter"));
-        Press("Weiter");
+        ASSERT_NO_FATAL_FAILURE(OpenTheAddForm());
         ASSERT_TRUE(HeadingIs("Angehörigen hinzufügen"));
         TypeInto("AngehoerigenHinzufuegen/txtName", name);
         TypeInto("AngehoerigenHinzufuegen/txtTelefonnummer", number);
@@ -84,11 +80,7 @@ protected:
 TEST_F(ScreenReaderStateTest, EveryControlTheModelRefusesIsReadAsDisabledAndSaysWhy) {
     ASSERT_TRUE(started);
     ASSERT_TRUE(Reads("Rettung 144"));
-    Press("Menü");
-    ASSERT_TRUE(Reads("Kontakt hinzufügen"));
-    Press("Kontakt hinzufügen");
-    ASSERT_TRUE(Reads("Weiter"));
-    Press("Weiter");
+    ASSERT_NO_FATAL_FAILURE(OpenTheAddForm());
     ASSERT_TRUE(HeadingIs("Angehörigen hinzufügen"));
     // The empty form, then a name the seeded Sonstige already have: Speichern refused both times.
     for (const auto* name : {"", "Apotheke"}) {
@@ -173,9 +165,7 @@ TEST_F(ScreenReaderStateTest, TheMenuAndTheTourKeepTheReaderToThemselvesEachCont
 TEST_F(ScreenReaderStateTest, TheListChoiceIsOneGroupOfTwoRadioButtons) {
     ASSERT_TRUE(started);
     ASSERT_TRUE(Reads("Rettung 144"));
-    Press("Menü");
-    ASSERT_TRUE(Reads("Kontakt hinzufügen"));
-    Press("Kontakt hinzufügen");
+    ASSERT_NO_FATAL_FAILURE(OpenTheListChoice());
     ASSERT_TRUE(HeadingIs("Liste auswählen"));
     const auto choices = [this] {
         std::vector<Stop> found;

@@ -112,12 +112,7 @@ TEST_F(ScreenReaderTest, ThePracticeModeIsReadFirst) {
 TEST_F(ScreenReaderTest, TheRefusalHintIsAnAlertRightUnderTheName) {
     ASSERT_TRUE(started);
     ASSERT_TRUE(Reads("Rettung 144"));
-    Press("Menü");
-    ASSERT_TRUE(Reads("Kontakt hinzufügen"));
-    Press("Kontakt hinzufügen");
-    ASSERT_TRUE(Reads("Weiter"));
-    Press("Weiter");
-    ASSERT_TRUE(Reads("Name")) << Joined(Names(Stops()));
+    ASSERT_NO_FATAL_FAILURE(OpenTheAddForm());
     const auto alerts = [this] {
         std::vector<std::string> found;
         for (const auto& stop : Stops())
