@@ -10,6 +10,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <optional>
+#include <string_view>
 #include <utility>
 
 namespace {
@@ -18,25 +20,41 @@ std::size_t RowBytes(int width) {
     return static_cast<std::size_t>(width) * 4;
 }
 
-// Only the header is read here.
-QSize PngSize(QImageReader& reader) {
-    // PNG is built into Qt: asking the format plugins first would load every one of them.
-    reader.setAutoDetectImageFormat(false);
-    return reader.size();
-}
+// A PNG in memory, read by Qt's own PNG handler: asking the format plugins first would load every one
+// of them.
+class PngReader {
+public:
+    explicit PngReader(std::string_view bytes)
+        : data_(QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size())))
+        , buffer_(&data_)
+        , reader_(&buffer_, "PNG") {
+        buffer_.open(QIODevice::ReadOnly);
+        reader_.setAutoDetectImageFormat(false);
+    }
+    // The size the header claims, read before any pixel; none when it is no size this app accepts.
+    std::optional<QSize> AcceptedSize() {
+        const QSize claimed = reader_.size();
+        if (!IsAcceptedPictureSize(claimed.width(), claimed.height()))
+            return std::nullopt;
+        return claimed;
+    }
+    QImage Read() { return reader_.read(); }
+
+private:
+    QByteArray data_;
+    QBuffer buffer_;
+    QImageReader reader_;
+};
 
 } // namespace
 
 std::optional<Picture> QtPictureCodec::DecodePng(std::string_view bytes, std::string name) {
-    QByteArray data = QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size()));
-    QBuffer buffer(&data);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer, "PNG");
-    const QSize claimed = PngSize(reader);
-    if (!IsAcceptedPictureSize(claimed.width(), claimed.height()))
+    PngReader reader(bytes);
+    const auto claimed = reader.AcceptedSize();
+    if (!claimed)
         return std::nullopt;
-    const QImage decoded = reader.read();
-    if (decoded.isNull() || decoded.size() != claimed)
+    const QImage decoded = reader.Read();
+    if (decoded.isNull() || decoded.size() != *claimed)
         return std::nullopt;
     const QImage rgba = decoded.convertToFormat(QImage::Format_RGBA8888);
     Picture picture;
@@ -53,14 +71,10 @@ std::optional<Picture> QtPictureCodec::DecodePng(std::string_view bytes, std::st
 }
 
 std::optional<Picture> QtPictureCodec::KeepPng(std::string bytes, std::string name) {
-    QByteArray data = QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size()));
-    QBuffer buffer(&data);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer, "PNG");
-    const QSize claimed = PngSize(reader);
-    if (!IsAcceptedPictureSize(claimed.width(), claimed.height()))
+    const auto claimed = PngReader(bytes).AcceptedSize();
+    if (!claimed)
         return std::nullopt;
-    return Picture{std::move(name), claimed.width(), claimed.height(), {}, std::move(bytes)};
+    return Picture{std::move(name), claimed->width(), claimed->height(), {}, std::move(bytes)};
 }
 
 std::string QtPictureCodec::EncodePng(const Picture& picture) {
