@@ -6,28 +6,12 @@
 # Usage: bench/banner-bench.sh
 set -euo pipefail
 cd "$(dirname "$0")/.."
+. bench/advertisers.sh
 scripts/build.sh release >/dev/null
 export QT_QPA_PLATFORM=offscreen
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 ticks="$(getconf CLK_TCK)"
-
-# A data folder whose region (5, the first start's) holds `count` advertisers, each with a banner of
-# the demo's size, stored as a download leaves them.
-prepare() {
-    local count="$1" folder="$work/$1"
-    build/contentserver/kavelin-contentserver --seed "$folder/content" >/dev/null
-    local content="$folder/content/kavelinapp" list="" i
-    for i in $(seq "$count"); do
-        list+="$((100 + i)),5,Partner $i,0662 $i,https://partner-$i.example;"
-        cp "$content/Kavelin.png" "$content/Partner $i.png"
-    done
-    printf "%s" "${list}1,1,Kavelin,0662,https://www.kavelin.example;" >"$content/inserenten.txt"
-    printf 2 >"$content/updatenumber.txt"
-    printf 'wait 30\nquit\n' >"$folder/settle.scenario"
-    KAVELIN_UPLOAD_PASSWORD=bench build/src/apps/kavelin-sim/kavelin-sim --data-dir "$folder/data" \
-        --content "$folder/content" --terms-accepted --script "$folder/settle.scenario" >/dev/null
-}
 
 cpu_ms() { # user and system time of the process so far
     awk -v ticks="$ticks" '{ print int(($14 + $15) * 1000 / ticks) }' "/proc/$1/stat"
@@ -49,8 +33,8 @@ measure() {
     echo "$rss $((after - before))"
 }
 
-prepare 0
-prepare 20
+advertisers_folder 0 "$work/0"
+advertisers_folder 20 "$work/20"
 read -r rss0 cpu0 <<<"$(measure 0)"
 read -r rss20 cpu20 <<<"$(measure 20)"
 steps=$((60 / 7))

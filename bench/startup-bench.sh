@@ -13,6 +13,7 @@
 # Usage: bench/startup-bench.sh [RUNS, default 7] [IDLE seconds, default 10]
 set -euo pipefail
 cd "$(dirname "$0")/.."
+. bench/advertisers.sh
 runs="${1:-7}"
 idle="${2:-10}"
 scripts/build.sh release >/dev/null
@@ -21,23 +22,6 @@ work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 sim=build/src/apps/kavelin-sim/kavelin-sim
 closed_port="http://127.0.0.1:9"
-
-# A folder whose region (5, the first start's) holds `count` advertisers, each with a banner of the
-# demo's size, stored as a download leaves them.
-with_advertisers() {
-    local count="$1" folder="$work/ads-$1"
-    build/contentserver/kavelin-contentserver --seed "$folder/content" >/dev/null
-    local content="$folder/content/kavelinapp" list="" i
-    for i in $(seq "$count"); do
-        list+="$((100 + i)),5,Partner $i,0662 $i,https://partner-$i.example;"
-        cp "$content/Kavelin.png" "$content/Partner $i.png"
-    done
-    printf "%s" "${list}1,1,Kavelin,0662,https://www.kavelin.example;" >"$content/inserenten.txt"
-    printf 2 >"$content/updatenumber.txt"
-    printf 'wait 30\nquit\n' >"$folder/settle.scenario"
-    KAVELIN_UPLOAD_PASSWORD=bench "$sim" --data-dir "$folder/data" --content "$folder/content" \
-        --terms-accepted --script "$folder/settle.scenario" >/dev/null
-}
 
 # A folder after a first start offline, with `count` Angehörige restored from a backup.
 with_angehoerige() {
@@ -53,7 +37,7 @@ with_angehoerige() {
     "$sim" --data-dir "$folder/data" --terms-accepted --offline --import-backup "$folder/backup.txt" >/dev/null
 }
 
-for count in 1 10 50; do with_advertisers "$count"; done
+for count in 1 10 50; do advertisers_folder "$count" "$work/ads-$count"; done
 for count in 0 5000; do with_angehoerige "$count"; done
 echo "load before: $(cut -d' ' -f1-3 /proc/loadavg)"
 
