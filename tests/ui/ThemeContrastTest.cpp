@@ -77,6 +77,21 @@ protected:
 
     QJSValue Property(const char* name) { return engine.toScriptValue(theme->property(name)); }
 
+    // Each pair of the Theme's list: its `front` colour against its background, by at least `least`.
+    void ExpectEachPairStandsOut(const char* list, const char* front, double least) {
+        const auto pairs = Property(list);
+        const auto count = pairs.property("length").toUInt();
+        ASSERT_GT(count, 0u) << list;
+        for (quint32 i = 0; i < count; ++i) {
+            const auto pair = pairs.property(i);
+            const auto name = pair.property("name").toString().toStdString();
+            const auto colour = pair.property(front).toVariant().value<QColor>();
+            const auto background = pair.property("background").toVariant().value<QColor>();
+            ASSERT_TRUE(colour.isValid() && background.isValid()) << name;
+            EXPECT_GE(Contrast(colour, background), least) << name;
+        }
+    }
+
     Screen screen;
     WidgetBridge bridge{screen};
     QQmlEngine engine;
@@ -85,34 +100,14 @@ protected:
 
 TEST_F(ThemeContrastTest, EveryTextColourOfTheThemeReadsOnItsBackground) {
     ASSERT_NE(theme, nullptr);
-    const auto pairs = Property("textPairs");
-    const auto count = pairs.property("length").toUInt();
-    ASSERT_GT(count, 0u);
-    for (quint32 i = 0; i < count; ++i) {
-        const auto pair = pairs.property(i);
-        const auto name = pair.property("name").toString().toStdString();
-        const auto text = pair.property("text").toVariant().value<QColor>();
-        const auto background = pair.property("background").toVariant().value<QColor>();
-        ASSERT_TRUE(text.isValid() && background.isValid()) << name;
-        EXPECT_GE(Contrast(text, background), LeastContrast) << name;
-    }
+    ExpectEachPairStandsOut("textPairs", "text", LeastContrast);
 }
 
 // A control's outline is seen when it stands out from the page by 3 : 1, as the guidelines ask of
 // the parts of a control that show where it is.
 TEST_F(ThemeContrastTest, EveryFrameOfAControlStandsOutFromThePage) {
     ASSERT_NE(theme, nullptr);
-    const auto pairs = Property("framePairs");
-    const auto count = pairs.property("length").toUInt();
-    ASSERT_GT(count, 0u);
-    for (quint32 i = 0; i < count; ++i) {
-        const auto pair = pairs.property(i);
-        const auto name = pair.property("name").toString().toStdString();
-        const auto frame = pair.property("frame").toVariant().value<QColor>();
-        const auto background = pair.property("background").toVariant().value<QColor>();
-        ASSERT_TRUE(frame.isValid() && background.isValid()) << name;
-        EXPECT_GE(Contrast(frame, background), 3.0) << name;
-    }
+    ExpectEachPairStandsOut("framePairs", "frame", 3.0);
 }
 
 TEST_F(ThemeContrastTest, EveryButtonFillGetsACaptionThatReadsOnIt) {
