@@ -67,20 +67,24 @@ Form WithField(Form form, std::string_view name, std::string value) {
     return form;
 }
 
-std::string BannerPath(std::string_view name) {
+std::string PercentEncode(std::string_view text) {
     constexpr char hex[] = "0123456789ABCDEF";
-    std::string path(Folder);
-    for (const char c : name) {
+    std::string encoded;
+    for (const char c : text) {
         const auto byte = static_cast<unsigned char>(c);
         if (std::isalnum(byte) || c == '-' || c == '.' || c == '_' || c == '~') {
-            path += c;
+            encoded += c;
         } else {
-            path += '%';
-            path += hex[byte >> 4];
-            path += hex[byte & 0xF];
+            encoded += '%';
+            encoded += hex[byte >> 4];
+            encoded += hex[byte & 0xF];
         }
     }
-    return path + ".png";
+    return encoded;
+}
+
+std::string BannerPath(std::string_view name) {
+    return std::string(Folder) + PercentEncode(name) + ".png";
 }
 
 std::optional<std::string> PercentDecode(std::string_view text) {

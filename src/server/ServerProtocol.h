@@ -41,8 +41,9 @@ Form CredentialsForm(const UploadCredentials& credentials);
 // The form with one more field at its end.
 Form WithField(Form form, std::string_view name, std::string value);
 
-// The path of an advertiser's banner: the folder, the Name percent-encoded as UTF-8 for a URL path,
-// and ".png". Unreserved characters stay as they are.
+// Every byte of the text as "%XX" but the unreserved characters (letters, digits, "-", ".", "_", "~").
+std::string PercentEncode(std::string_view text);
+// The path of an advertiser's banner: the folder, the Name percent-encoded as UTF-8, and ".png".
 std::string BannerPath(std::string_view name);
 // Decodes a percent-encoded path; none when an escape is malformed.
 std::optional<std::string> PercentDecode(std::string_view text);

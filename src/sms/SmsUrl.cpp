@@ -1,15 +1,13 @@
 #include "sms/SmsUrl.h"
 
+#include "server/ServerProtocol.h"
+
 #include <cctype>
 
 namespace {
 
 constexpr std::string_view scheme = "sms:";
 constexpr std::string_view bodyField = "body=";
-
-bool IsUnreserved(unsigned char byte) {
-    return std::isalnum(byte) || byte == '-' || byte == '.' || byte == '_' || byte == '~';
-}
 
 int HexValue(char digit) {
     if (digit >= '0' && digit <= '9')
@@ -19,22 +17,6 @@ int HexValue(char digit) {
     if (digit >= 'a' && digit <= 'f')
         return digit - 'a' + 10;
     return -1;
-}
-
-std::string PercentEncoded(std::string_view text) {
-    constexpr char hex[] = "0123456789ABCDEF";
-    std::string encoded;
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (IsUnreserved(byte)) {
-            encoded += c;
-        } else {
-            encoded += '%';
-            encoded += hex[byte >> 4];
-            encoded += hex[byte & 0xF];
-        }
-    }
-    return encoded;
 }
 
 // A "%" not followed by two hex digits stands for itself.
@@ -57,7 +39,8 @@ std::string PercentDecoded(std::string_view text) {
 namespace SmsUrl {
 
 std::string Make(std::string_view number, std::string_view body) {
-    return std::string(scheme) + Empfaenger(number) + "?" + std::string(bodyField) + PercentEncoded(body);
+    return std::string(scheme) + Empfaenger(number) + "?" + std::string(bodyField) +
+           ServerProtocol::PercentEncode(body);
 }
 
 std::string Empfaenger(std::string_view number) {
