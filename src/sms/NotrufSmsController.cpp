@@ -14,14 +14,6 @@ std::string Given(const std::string& text) {
     return text == KeineAngabe ? std::string() : text;
 }
 
-std::string Joined(std::initializer_list<std::string> parts, const char* separator) {
-    std::string joined;
-    for (const auto& part : parts)
-        if (!part.empty())
-            joined += (joined.empty() ? "" : separator) + part;
-    return joined;
-}
-
 std::string LaengeText(const SmsLaenge& laenge) {
     const auto zeichen = std::to_string(laenge.zeichen) + " Zeichen, ";
     const auto teile = laenge.teile == 1 ? std::string("1 SMS") : std::to_string(laenge.teile) + " SMS-Teile";
@@ -53,9 +45,10 @@ void NotrufSmsController::attach() {
 
 void NotrufSmsController::Oeffnen(const std::vector<std::string>& hilfen) {
     const auto profil = StorageController::LoadProfile();
-    name_ = Joined({Given(profil.Vorname), Given(profil.Nachname)}, " ");
-    adresse_ =
-        Joined({Given(profil.Strasse), Joined({Given(profil.Postleitzahl), Given(profil.Ort)}, " ")}, ", ");
+    name_ = NotrufSmsText::Joined({Given(profil.Vorname), Given(profil.Nachname)}, " ");
+    adresse_ = NotrufSmsText::Joined(
+        {Given(profil.Strasse), NotrufSmsText::Joined({Given(profil.Postleitzahl), Given(profil.Ort)}, " ")},
+        ", ");
     togZuHause->SetActive(!adresse_.empty());
     if (adresse_.empty())
         togZuHause->SetIsOn(false);

@@ -2,18 +2,6 @@
 
 namespace {
 
-std::string Joined(const std::vector<std::string>& parts, const char* separator) {
-    std::string joined;
-    for (const auto& part : parts) {
-        if (part.empty())
-            continue;
-        if (!joined.empty())
-            joined += separator;
-        joined += part;
-    }
-    return joined;
-}
-
 // A line ends with a full stop, unless the user's own text already ends it.
 std::string Satz(std::string line) {
     if (!line.ends_with('.') && !line.ends_with('!') && !line.ends_with('?'))
@@ -24,6 +12,18 @@ std::string Satz(std::string line) {
 } // namespace
 
 namespace NotrufSmsText {
+
+std::string Joined(const std::vector<std::string>& parts, std::string_view separator) {
+    std::string joined;
+    for (const auto& part : parts) {
+        if (part.empty())
+            continue;
+        if (!joined.empty())
+            joined += separator;
+        joined += part;
+    }
+    return joined;
+}
 
 bool HatOrt(const Angaben& angaben) {
     return angaben.standort || !angaben.adresse.empty() || !angaben.ortText.empty();
