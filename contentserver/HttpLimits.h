@@ -2,12 +2,12 @@
 
 #include <cstddef>
 
-// What one client may ask of the HTTP layer. A connection that breaks a limit is answered with the
-// fitting status (400, 413, 431) where that can still be said, and closed.
 // Refused connections that may be closing at once (HttpServer): each holds a descriptor beyond the
 // connection limit for a moment, until the client has read its 503 and closed.
 inline constexpr std::size_t ClosingRefusals = 256;
 
+// What one client may ask of the HTTP layer. A connection that breaks a limit is answered with the
+// fitting status (400, 413, 431) where that can still be said, and closed.
 struct HttpLimits {
     // Open connections in all; later ones are answered 503 and closed. Lowered at start to what the
     // process's open-file limit allows.
