@@ -86,8 +86,11 @@ const std::array<CounterIncrement, 3> Increments = {{
 
 } // namespace
 
+// The increments raise the files that the updates replace.
 std::array<std::string_view, 3> CounterFiles() {
-    return {FileName(DownloadAmountPath), FileName(AdClickedAmountsPath), FileName(RegionAmountsPath)};
+    std::array<std::string_view, 3> files;
+    std::ranges::transform(Updates, files.begin(), &CounterUpdate::counterFile);
+    return files;
 }
 
 const CounterUpdate* FindCounterUpdate(std::string_view fileName) {
