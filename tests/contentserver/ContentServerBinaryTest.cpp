@@ -19,10 +19,15 @@ namespace {
 const std::string Password = "test-only-Zq8#uV";
 const httplib::Params RightForm{{"username", "kavelin"}, {"password", Password}};
 
-httplib::Params WithAction(std::string action) {
+// The right credentials and one field more.
+httplib::Params WithField(const char* name, std::string value) {
     auto form = RightForm;
-    form.emplace("action", std::move(action));
+    form.emplace(name, std::move(value));
     return form;
+}
+
+httplib::Params WithAction(std::string action) {
+    return WithField("action", std::move(action));
 }
 
 // The records of a count list, in any order.
@@ -149,9 +154,9 @@ TEST_F(ContentServerBinaryTest, RefusesOversizedBodiesAndMalformedCounters) {
 
     EXPECT_EQ(Status(client.Post("/kavelinapp/updatedownloadamount.php", WithAction("1,2"))), 400);
     EXPECT_EQ(Status(client.Post("/kavelinapp/updateregionamounts.php", WithAction("Pongau"))), 400);
-    auto malformedName = RightForm;
-    malformedName.emplace("name", "Pongau;Lungau,7");
-    EXPECT_EQ(Status(client.Post("/kavelinapp/incrementregionamount.php", malformedName)), 400);
+    EXPECT_EQ(
+        Status(client.Post("/kavelinapp/incrementregionamount.php", WithField("name", "Pongau;Lungau,7"))),
+        400);
     EXPECT_EQ(client.Get("/kavelinapp/downloadamount.txt")->body, "0,0,0");
     EXPECT_EQ(client.Get("/kavelinapp/regionamounts.txt")->body, "");
 
@@ -226,11 +231,6 @@ TEST_F(ContentServerBinaryTest, ConcurrentIncrementsAllCount) {
     constexpr int Regions = 5;
     const auto advertiser = [](int client) { return "Inserent " + std::to_string(client); };
     const auto region = [](int client) { return "Region " + std::to_string(client % Regions); };
-    const auto withField = [](const char* name, std::string value) {
-        auto form = RightForm;
-        form.emplace(name, std::move(value));
-        return form;
-    };
     std::atomic<int> failed = 0;
     std::vector<std::thread> clients;
     for (int client = 0; client < Clients; ++client) {
@@ -238,11 +238,11 @@ TEST_F(ContentServerBinaryTest, ConcurrentIncrementsAllCount) {
             auto http = Client();
             for (int increment = 0; increment < IncrementsPerClient; ++increment) {
                 failed += Status(http.Post("/kavelinapp/incrementdownloadamount.php",
-                                           withField("system", "Android 14"))) != 200;
+                                           WithField("system", "Android 14"))) != 200;
                 failed += Status(http.Post("/kavelinapp/incrementadclickedamount.php",
-                                           withField("name", advertiser(client)))) != 200;
+                                           WithField("name", advertiser(client)))) != 200;
                 failed += Status(http.Post("/kavelinapp/incrementregionamount.php",
-                                           withField("name", region(client)))) != 200;
+                                           WithField("name", region(client)))) != 200;
             }
         });
     }
