@@ -25,13 +25,9 @@ ComboBox {
     Accessible.name: label
     onActivated: index => node.setValue(index)
 
-    // Framed as the text fields are, at least one device pixel wide.
-    background: Rectangle {
-        readonly property real pixel: 1 / Theme.fit(Window.width, Window.height)
-        radius: Theme.margin / 3
-        color: Theme.paper
-        border.width: Math.max(control.activeFocus ? 6 : 3, (control.activeFocus ? 2 : 1) * pixel)
-        border.color: control.activeFocus ? Theme.red : Theme.frame
+    // Framed as the text fields are.
+    background: InputFrame {
+        focused: control.activeFocus
     }
     contentItem: Text {
         text: control.displayText

@@ -33,13 +33,8 @@ ColumnLayout {
         leftPadding: Theme.margin / 2
         Layout.fillWidth: true
         Accessible.name: field.label
-        // At least one device pixel wide at any scale, so the frame shows on every side.
-        background: Rectangle {
-            readonly property real pixel: 1 / Theme.fit(Window.width, Window.height)
-            radius: Theme.margin / 3
-            color: Theme.paper
-            border.width: Math.max(input.activeFocus ? 6 : 3, (input.activeFocus ? 2 : 1) * pixel)
-            border.color: input.activeFocus ? Theme.red : Theme.frame
+        background: InputFrame {
+            focused: input.activeFocus
         }
         onTextEdited: field.node.setText(text)
         // A long text set by the model (a web address) shows from its start, not its end.
