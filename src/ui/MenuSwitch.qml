@@ -33,26 +33,12 @@ PlainButton {
         font.pixelSize: Theme.fontSize
         elide: Text.ElideRight
     }
-    Rectangle {
+    SwitchIndicator {
         id: indicator
         anchors.right: parent.right
         anchors.rightMargin: Theme.margin
         anchors.verticalCenter: parent.verticalCenter
-        width: Theme.switchWidth
-        height: Theme.switchWidth / 2
-        radius: height / 2
-        color: entry.isOn ? Theme.red : Theme.shade
-        border.width: 3
-        border.color: entry.isOn ? Theme.red : Theme.frame
-        Rectangle {
-            x: entry.isOn ? parent.width - width - 6 : 6
-            anchors.verticalCenter: parent.verticalCenter
-            width: parent.height - 12
-            height: width
-            radius: width / 2
-            color: Theme.paper
-            border.width: 3
-            border.color: Theme.frame
-        }
+        isOn: entry.isOn
+        animated: false
     }
 }

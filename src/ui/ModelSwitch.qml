@@ -32,26 +32,9 @@ Switch {
         wrapMode: Text.WordWrap
         verticalAlignment: Text.AlignVCenter
     }
-    indicator: Rectangle {
+    indicator: SwitchIndicator {
         x: control.leftPadding
         y: (control.height - height) / 2
-        implicitWidth: Theme.switchWidth
-        implicitHeight: Theme.switchWidth / 2
-        radius: height / 2
-        color: control.checked ? Theme.red : Theme.shade
-        border.width: 3
-        border.color: control.checked ? Theme.red : Theme.frame
-
-        Rectangle {
-            x: control.checked ? parent.width - width - 6 : 6
-            anchors.verticalCenter: parent.verticalCenter
-            width: parent.height - 12
-            height: width
-            radius: width / 2
-            color: Theme.paper
-            border.width: 3
-            border.color: Theme.frame
-            Behavior on x { NumberAnimation { duration: Theme.animationMs / 2 } }
-        }
+        isOn: control.checked
     }
 }
