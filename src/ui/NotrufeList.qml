@@ -12,17 +12,17 @@ Item {
         boundsBehavior: Flickable.StopAtBounds
 
         Column {
-        id: column
-        width: parent.width
-        Repeater {
-            model: ["Main/btnEuronotruf", "Main/btnFeuerwehr", "Main/btnPolizei", "Main/btnRettung",
-                "Main/btnErsteHilfe"]
-            delegate: EntryButton {
-                required property string modelData
-                widgetId: modelData
-                width: column.width
+            id: column
+            width: parent.width
+            Repeater {
+                model: ["Main/btnEuronotruf", "Main/btnFeuerwehr", "Main/btnPolizei", "Main/btnRettung",
+                    "Main/btnErsteHilfe"]
+                delegate: EntryButton {
+                    required property string modelData
+                    widgetId: modelData
+                    width: column.width
+                }
             }
-        }
         }
     }
     ListScrollIndicator {
