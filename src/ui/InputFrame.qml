@@ -4,10 +4,9 @@ import QtQuick
 // pixel wide at any scale, so it shows on every side.
 Rectangle {
     required property bool focused
-    readonly property real pixel: 1 / Theme.fit(Window.width, Window.height)
 
     radius: Theme.margin / 3
     color: Theme.paper
-    border.width: Math.max(focused ? 6 : 3, (focused ? 2 : 1) * pixel)
+    border.width: Math.max(focused ? 6 : 3, (focused ? 2 : 1) * Theme.unitsPerDp)
     border.color: focused ? Theme.red : Theme.frame
 }
