@@ -139,6 +139,11 @@ bool IsShown(const QQuickItem& item) {
     return true;
 }
 
+// Whether the area's content is higher than the area.
+bool Scrolls(const QQuickItem& area) {
+    return area.property("contentHeight").toDouble() > area.height() + 1;
+}
+
 // What of the item a clipping ancestor lets show, and whether one cut it where no scrolling shows the
 // rest: an ancestor that does not scroll, or a scrolling one whose content ends before the item does.
 struct Seen {
@@ -161,9 +166,7 @@ Seen SeenOf(const QQuickItem& item) {
             continue;
         const auto clip = up->mapRectToScene(up->boundingRect());
         const auto inside = seen.rect.intersected(clip);
-        const bool scrolls = up->inherits("QQuickFlickable")
-                                 ? ScrollsToWhole(*up, item)
-                                 : up->property("contentHeight").toDouble() > up->height() + 1;
+        const bool scrolls = up->inherits("QQuickFlickable") ? ScrollsToWhole(*up, item) : Scrolls(*up);
         if (inside != seen.rect && !inside.isEmpty() && !scrolls)
             seen.cutWithoutScrolling = true;
         seen.rect = inside;
@@ -194,10 +197,6 @@ void Collect(QQuickItem& parent, PageItems& items) {
             items.scrollers.push_back(child);
         Collect(*child, items);
     }
-}
-
-bool Scrolls(const QQuickItem& flickable) {
-    return flickable.property("contentHeight").toDouble() > flickable.height() + 1;
 }
 
 // A scroll indicator drawn for the area: the app's own beside it, or Qt Quick Controls' attached to it
