@@ -103,12 +103,8 @@ PageFrame {
                 Layout.fillWidth: true
             }
         }
-        // Why the last delete did not reach the store; empty otherwise.
-        ModelLabel {
+        SaveFailureLabel {
             widgetId: page.panel + "/txtSpeicherFehler"
-            color: Theme.red
-            visible: text !== ""
-            Accessible.role: Accessible.AlertMessage
             Layout.fillWidth: true
         }
         ModelButton {

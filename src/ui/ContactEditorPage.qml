@@ -61,12 +61,8 @@ PageFrame {
     footer: ColumnLayout {
         Layout.fillWidth: true
         spacing: Theme.margin / 2
-        // Why the last save did not reach the store; empty after a save that did.
-        ModelLabel {
+        SaveFailureLabel {
             widgetId: page.panel + "/txtSpeicherFehler"
-            color: Theme.red
-            visible: node !== null && node.active && text !== ""
-            Accessible.role: Accessible.AlertMessage
             Layout.fillWidth: true
         }
         // Every editor's order: cancelling on the left, the main action on the right.

@@ -50,11 +50,8 @@ PageFrame {
                     Layout.fillWidth: true
                 }
             }
-            // Why the last change did not reach the store; empty after one that did.
-            ModelLabel {
+            SaveFailureLabel {
                 widgetId: page.panel + "/txtSpeicherFehler"
-                color: Theme.red
-                visible: node !== null && node.active && text !== ""
                 Layout.fillWidth: true
             }
             // Every editor's order: cancelling on the left, the main action on the right; deleting set

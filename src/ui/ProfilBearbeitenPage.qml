@@ -118,11 +118,8 @@ PageFrame {
                 width: parent.width
             }
         }
-        // Why the last save did not reach the store; the typed values stay above.
-        ModelLabel {
+        SaveFailureLabel {
             widgetId: "ProfilBearbeiten/txtSpeicherFehler"
-            visible: text !== ""
-            color: Theme.red
             Layout.fillWidth: true
         }
         RowLayout {

@@ -22,12 +22,8 @@ PageFrame {
             label: "Region"
             Layout.fillWidth: true
         }
-        // Why the last save did not reach the store; empty otherwise.
-        ModelLabel {
+        SaveFailureLabel {
             widgetId: "RegionAuswaehlen/txtSpeicherFehler"
-            color: Theme.red
-            visible: text !== ""
-            Accessible.role: Accessible.AlertMessage
             Layout.fillWidth: true
         }
         Item { Layout.fillHeight: true }

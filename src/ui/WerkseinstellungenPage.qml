@@ -32,11 +32,8 @@ PageFrame {
                 widgetId: "Werkseinstellungen/txtWerkseinstellungen"
             }
         }
-        // Why the last reset did not reach the store; empty otherwise.
-        ModelLabel {
+        SaveFailureLabel {
             widgetId: "Werkseinstellungen/txtSpeicherFehler"
-            color: Theme.red
-            visible: text !== ""
             Layout.fillWidth: true
         }
         ModelButton {
