@@ -32,6 +32,7 @@ PlainButton {
         color: Theme.ink
         font.pixelSize: Theme.fontSize
         elide: Text.ElideRight
+        Accessible.ignored: true
     }
     SwitchIndicator {
         id: indicator
