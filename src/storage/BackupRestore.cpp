@@ -18,10 +18,12 @@ constexpr std::array EntryListKeys = {StoredKeys::AngehoerigeKeys, StoredKeys::S
                                       StoredKeys::KrankheitenKeys, StoredKeys::AllergienKeys,
                                       StoredKeys::MedikamenteKeys};
 
+using KeySet = std::set<std::string, std::less<>>;
+
 // Every key that holds the user's data now: the key lists, the entries they name, the data sheet, the
 // terms and the date. The region stays, as only a region of the region list may be selected.
-std::set<std::string, std::less<>> UserKeys(KeyValueStore& store) {
-    std::set<std::string, std::less<>> keys;
+KeySet UserKeys(KeyValueStore& store) {
+    KeySet keys;
     for (const auto listKey : EntryListKeys) {
         keys.emplace(listKey);
         for (auto& name : KeyList::Names(store.GetString(listKey)))
@@ -39,13 +41,14 @@ std::string NotImported(FlushResult result) {
                                           : "Nicht eingespielt: Speicher schreibgeschützt.";
 }
 
-// The backup read and checked against the store it would replace the data of.
-std::variant<Backup::Contents, Backup::Error> Checked(KeyValueStore& store, std::string_view text) {
+// The backup read and checked against the store it would replace the data of, whose user's data are
+// the keys `replaced`.
+std::variant<Backup::Contents, Backup::Error> Checked(KeyValueStore& store, std::string_view text,
+                                                      const KeySet& replaced) {
     auto read = Backup::Read(text);
     if (const auto* contents = std::get_if<Backup::Contents>(&read)) {
         // A name the store holds for something other than the user's data would be refused on the
         // way in.
-        const auto replaced = UserKeys(store);
         for (const auto& entry : contents->entries) {
             const auto& name = entry.fields.front();
             if (store.HasKey(name) && !replaced.contains(name))
@@ -60,19 +63,21 @@ std::variant<Backup::Contents, Backup::Error> Checked(KeyValueStore& store, std:
 namespace BackupRestore {
 
 std::optional<std::string> Check(KeyValueStore& store, std::string_view text) {
-    const auto checked = Checked(store, text);
+    const auto checked = Checked(store, text, UserKeys(store));
     if (const auto* error = std::get_if<Backup::Error>(&checked))
         return error->message;
     return std::nullopt;
 }
 
 std::optional<std::string> Replace(KeyValueStore& store, std::string_view text) {
-    const auto checked = Checked(store, text);
+    // Read once: the check and the deletion need the same keys.
+    const auto replaced = UserKeys(store);
+    const auto checked = Checked(store, text, replaced);
     if (const auto* error = std::get_if<Backup::Error>(&checked))
         return error->message;
     const auto& contents = std::get<Backup::Contents>(checked);
 
-    for (const auto& key : UserKeys(store))
+    for (const auto& key : replaced)
         store.DeleteKey(key);
     // Each list written whole: saving the entries one by one would read and rewrite its key list for each.
     for (const auto listKey : EntryListKeys) {
