@@ -47,13 +47,7 @@ void SicherungController::BtnEinspielenClicked() {
 }
 
 RequestTask SicherungController::Pruefen() {
-    StartWork(WirdGeprueft);
-    // Made before the co_await: GCC 12 destroys a lambda's captures twice inside the awaited expression.
-    auto check = platform_.background.Run<std::optional<std::string>>(
-        [&store = std::as_const(platform_.store), file = backupFile_] {
-            return BackupFile::Check(store, file);
-        });
-    const auto fault = co_await std::move(check);
+    const auto fault = co_await StartWork(WirdGeprueft, &BackupFile::Check);
     EndWork();
     isEinspielenAsked_ = !fault;
     txtSicherungErgebnis->SetText(
@@ -63,12 +57,7 @@ RequestTask SicherungController::Pruefen() {
 
 RequestTask SicherungController::Einspielen(std::optional<Region> regionBefore) {
     const RestoreRunning running;
-    StartWork(WirdEingespielt);
-    auto restore = platform_.background.Run<std::optional<std::string>>(
-        [&store = std::as_const(platform_.store), file = backupFile_] {
-            return BackupFile::Restore(store, file);
-        });
-    const auto fault = co_await std::move(restore);
+    const auto fault = co_await StartWork(WirdEingespielt, &BackupFile::Restore);
     EndWork();
     StorageController::EndRestore();
     if (fault) {
@@ -83,10 +72,13 @@ RequestTask SicherungController::Einspielen(std::optional<Region> regionBefore) 
         EventController::FireRegionUpdated();
 }
 
-void SicherungController::StartWork(std::string_view progress) {
+std::shared_ptr<AsyncOperation<std::optional<std::string>>>
+SicherungController::StartWork(std::string_view progress, BackupWork work) {
     isBusy_ = true;
     platform_.timers.schedule(this, "ZeigeFortschritt", FortschrittNachSekunden,
                               [this, progress] { txtSicherungErgebnis->SetText(std::string(progress)); });
+    return platform_.background.Run<std::optional<std::string>>(
+        [&store = std::as_const(platform_.store), file = backupFile_, work] { return work(store, file); });
 }
 
 void SicherungController::EndWork() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "contacts/LoeschenRueckgaengigController.h"
+#include "platform/AsyncOperation.h"
 #include "platform/Platform.h"
 #include "platform/RequestTask.h"
 #include "platform/widgets/Controller.h"
@@ -10,6 +11,7 @@
 #include "shell/AppController.h"
 
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -53,8 +55,12 @@ public:
 private:
     RequestTask Pruefen();
     RequestTask Einspielen(std::optional<Region> regionBefore);
-    // The buttons wait while the work runs; after a moment the panel shows `progress`.
-    void StartWork(std::string_view progress);
+    // BackupFile::Check or BackupFile::Restore.
+    using BackupWork = std::optional<std::string> (*)(const KeyValueStore&, const std::filesystem::path&);
+    // Runs `work` on the backup file away from the UI thread. The buttons wait while it runs; after a
+    // moment the panel shows `progress`.
+    std::shared_ptr<AsyncOperation<std::optional<std::string>>> StartWork(std::string_view progress,
+                                                                          BackupWork work);
     void EndWork();
     void ShowRestoredData();
 
