@@ -123,18 +123,14 @@ bool StorageController::Save(const Kontakt* kontakt) {
 
 // The Angehörige are on the emergency card's back: their changes date the sheet.
 bool StorageController::SaveAt(const Kontakt* kontakt, std::size_t position) {
-    if (IsRestoring())
-        return false;
     if (const auto* angehoeriger = dynamic_cast<const AngehoerigerKontakt*>(kontakt))
         return ChangeSheet([&] { return angehoerige_.SaveAt(Store(), *angehoeriger, position); });
     if (const auto* sonstiger = dynamic_cast<const SonstigerKontakt*>(kontakt))
-        return sonstige_.SaveAt(Store(), *sonstiger, position);
+        return !IsRestoring() && sonstige_.SaveAt(Store(), *sonstiger, position);
     return false;
 }
 
 bool StorageController::Update(const Kontakt* neuerKontakt, const Kontakt* alterKontakt) {
-    if (IsRestoring())
-        return false;
     const auto* neuerAngehoeriger = dynamic_cast<const AngehoerigerKontakt*>(neuerKontakt);
     const auto* alterAngehoeriger = dynamic_cast<const AngehoerigerKontakt*>(alterKontakt);
     if (neuerAngehoeriger && alterAngehoeriger)
@@ -143,7 +139,7 @@ bool StorageController::Update(const Kontakt* neuerKontakt, const Kontakt* alter
     const auto* neuerSonstiger = dynamic_cast<const SonstigerKontakt*>(neuerKontakt);
     const auto* alterSonstiger = dynamic_cast<const SonstigerKontakt*>(alterKontakt);
     if (neuerSonstiger && alterSonstiger)
-        return sonstige_.Update(Store(), *neuerSonstiger, *alterSonstiger);
+        return !IsRestoring() && sonstige_.Update(Store(), *neuerSonstiger, *alterSonstiger);
     return false;
 }
 

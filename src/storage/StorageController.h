@@ -131,7 +131,8 @@ private:
     static void SaveDefaultRegionenAndInserenten();
 
     // Runs `change` of what the emergency card prints (the data sheet, its entries, the Angehörige) as
-    // one unit with today's date; its result, or false when the unit could not be committed.
+    // one unit with today's date; its result, or false when the unit could not be committed. False, and
+    // `change` not run, while a restore runs.
     static bool ChangeSheet(const std::function<bool()>& change);
 
     static const EntryList<AngehoerigerKontakt> angehoerige_;
