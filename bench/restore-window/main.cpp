@@ -13,6 +13,7 @@
 #include "platform/sim/SimLog.h"
 #include "platform/sqlite/SqliteKeyValueStore.h"
 #include "storage/StoredKeys.h"
+#include "ui/WindowAppFixture.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -33,16 +34,6 @@
 namespace {
 
 constexpr double QuestionSeconds = 0.5;
-
-QQuickItem* FindItem(QQuickItem& parent, const QString& objectName) {
-    for (auto* child : parent.childItems()) {
-        if (child->objectName() == objectName)
-            return child;
-        if (auto* below = FindItem(*child, objectName))
-            return below;
-    }
-    return nullptr;
-}
 
 std::string Scenario(double holdSeconds, const std::string& folderName) {
     // The question stays on the panel for QuestionSeconds, so the run sees it (and the other writer
@@ -100,7 +91,7 @@ int main(int argc, char** argv) {
     // The result line, read after every frame and every 5 ms: the restore's start and end.
     const auto look = [&] {
         if (!label)
-            label = FindItem(*window->contentItem(), "Ueber/txtSicherungErgebnis");
+            label = WindowAppFixture::FindItem(*window->contentItem(), "Ueber/txtSicherungErgebnis");
         if (!label)
             return;
         const auto text = label->property("text").toString();
