@@ -65,10 +65,18 @@ protected:
         Tap("ProfilBearbeiten/btnSpeichern");
     }
     // The check and the restore run on another thread; their results arrive through the clock.
-    void TapEinspielenAndAwaitResult() {
-        Tap("Ueber/btnEinspielen");
+    void AwaitResult() {
         platform.clock.RunDue();
         Frame();
+    }
+    void TapEinspielenAndAwaitResult() {
+        Tap("Ueber/btnEinspielen");
+        AwaitResult();
+    }
+    // The work held back on the other thread ends, and its result arrives.
+    void FinishHeldAndAwaitResult() {
+        platform.background.FinishHeld();
+        AwaitResult();
     }
     // Back to the main screen from whatever panel is in front.
     void BackToMain() {
@@ -208,9 +216,7 @@ TEST_F(SicherungUndAktualisiertTest, ARestoreUnderWaySaysSoAndRefusesChangesUnti
     Tap("Ueber/btnEinspielen");
     platform.clock.advance(SicherungController::FortschrittNachSekunden);
     EXPECT_EQ(Text("Ueber/txtSicherungErgebnis"), SicherungController::WirdGeprueft);
-    platform.background.FinishHeld();
-    platform.clock.RunDue();
-    Frame();
+    FinishHeldAndAwaitResult();
     const auto asked = Text("Ueber/txtSicherungErgebnis");
     EXPECT_NE(asked.find("nochmals tippen"), std::string::npos);
 
@@ -234,9 +240,7 @@ TEST_F(SicherungUndAktualisiertTest, ARestoreUnderWaySaysSoAndRefusesChangesUnti
     EXPECT_EQ(Text("ProfilBearbeiten/txtVorname"), "Anna");
     EXPECT_FALSE(store.HasKey("P_Vorname"));
 
-    platform.background.FinishHeld();
-    platform.clock.RunDue();
-    Frame();
+    FinishHeldAndAwaitResult();
     EXPECT_EQ(Text("Ueber/txtSicherungErgebnis").rfind("Sicherung eingespielt", 0), 0u);
     EXPECT_EQ(Labels(AngehoerigeList), std::vector<std::string>{"Mama"});
     // Every screen shows the restored data, the open edit screen too; a save is taken again.
