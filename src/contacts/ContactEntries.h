@@ -36,9 +36,12 @@ Node* Rename(Node& content, std::string_view oldName, const std::string& newName
 // back after its delete stands where it stood.
 void MoveNamedTo(Node& content, std::string_view name, std::size_t position);
 
-// Where the contact named `name` stands in a loaded list; its size when it is not there.
-template <typename Record> std::size_t PlaceOf(const std::vector<Record>& records, std::string_view name) {
-    const auto found = std::ranges::find(records, name, &Record::Name);
+// Where the record whose `field` is `name` stands in a loaded list (a contact by its Name, a medical
+// entry by its Bezeichnung); its size when it is not there.
+template <typename Record>
+std::size_t PlaceOf(const std::vector<Record>& records, std::string_view name,
+                    std::string Record::*field = &Record::Name) {
+    const auto found = std::ranges::find(records, name, field);
     return static_cast<std::size_t>(found - records.begin());
 }
 

@@ -1,5 +1,6 @@
 #include "profile/EntryBearbeitenController.h"
 
+#include "contacts/ContactEntries.h"
 #include "contacts/SaveButtonState.h"
 #include "profile/EntryFormFields.h"
 
@@ -38,10 +39,8 @@ template <typename Family> std::optional<std::size_t> EntryBearbeitenController<
     if (!entryToEdit)
         return std::nullopt;
     const auto entries = Family::Load();
-    std::size_t position = 0;
-    if (entries)
-        while (position < entries->size() && (*entries)[position].Bezeichnung != entryToEdit->Bezeichnung)
-            ++position;
+    const auto position =
+        entries ? ContactEntries::PlaceOf(*entries, entryToEdit->Bezeichnung, &Record::Bezeichnung) : 0;
     const bool deleted = Family::Delete(*entryToEdit);
     SaveButtonState::ShowSaveResult(*txtSpeicherFehler, deleted, SaveButtonState::NotDeleted);
     if (!deleted)
