@@ -1,8 +1,7 @@
 #include "platform/qt/PictureImage.h"
 
-#include <QBuffer>
-#include <QByteArray>
-#include <QImageReader>
+#include "platform/qt/PngReader.h"
+
 #include <cstddef>
 #include <utility>
 
@@ -31,18 +30,14 @@ QImage BorrowedPictureImage(const Picture& picture) {
 }
 
 QImage DecodedPictureImage(const Picture& picture, QSize requested) {
-    QByteArray data = QByteArray::fromRawData(picture.png.data(), static_cast<qsizetype>(picture.png.size()));
-    QBuffer buffer(&data);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer, "PNG");
-    reader.setAutoDetectImageFormat(false);
-    const QSize own = reader.size();
-    if (!IsAcceptedPictureSize(own.width(), own.height()))
+    PngReader reader(picture.png);
+    const auto own = reader.AcceptedSize();
+    if (!own)
         return {};
     if (requested.width() > 0 && requested.height() > 0 &&
-        (requested.width() < own.width() || requested.height() < own.height()))
-        reader.setScaledSize(own.scaled(requested.boundedTo(own), Qt::KeepAspectRatio));
-    return reader.read();
+        (requested.width() < own->width() || requested.height() < own->height()))
+        reader.ScaleTo(own->scaled(requested.boundedTo(*own), Qt::KeepAspectRatio));
+    return reader.Read();
 }
 
 QImage SharedPictureImage(PictureRef picture) {

@@ -1,11 +1,11 @@
 #include "platform/qt/QtPictureCodec.h"
 
 #include "platform/qt/PictureImage.h"
+#include "platform/qt/PngReader.h"
 
 #include <QBuffer>
 #include <QByteArray>
 #include <QImage>
-#include <QImageReader>
 #include <QImageWriter>
 #include <cstddef>
 #include <cstdint>
@@ -19,32 +19,6 @@ namespace {
 std::size_t RowBytes(int width) {
     return static_cast<std::size_t>(width) * 4;
 }
-
-// A PNG in memory, read by Qt's own PNG handler: asking the format plugins first would load every one
-// of them.
-class PngReader {
-public:
-    explicit PngReader(std::string_view bytes)
-        : data_(QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size())))
-        , buffer_(&data_)
-        , reader_(&buffer_, "PNG") {
-        buffer_.open(QIODevice::ReadOnly);
-        reader_.setAutoDetectImageFormat(false);
-    }
-    // The size the header claims, read before any pixel; none when it is no size this app accepts.
-    std::optional<QSize> AcceptedSize() {
-        const QSize claimed = reader_.size();
-        if (!IsAcceptedPictureSize(claimed.width(), claimed.height()))
-            return std::nullopt;
-        return claimed;
-    }
-    QImage Read() { return reader_.read(); }
-
-private:
-    QByteArray data_;
-    QBuffer buffer_;
-    QImageReader reader_;
-};
 
 } // namespace
 
