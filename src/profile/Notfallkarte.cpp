@@ -5,23 +5,15 @@
 #include "storage/StorageController.h"
 
 #include <cstddef>
+#include <initializer_list>
+#include <string_view>
 
 namespace {
 
-bool IsGiven(const std::string& text) {
-    return !text.empty() && text != KeineAngabe;
-}
-
 // The given texts joined by `separator`; the choice value "k.A." when none is given.
-std::string JoinGiven(const std::vector<std::string>& texts, std::string_view separator, Sprache sprache) {
-    std::string joined;
-    for (const auto& text : texts) {
-        if (!IsGiven(text))
-            continue;
-        if (!joined.empty())
-            joined += separator;
-        joined += text;
-    }
+std::string JoinGiven(std::initializer_list<std::string_view> texts, std::string_view separator,
+                      Sprache sprache) {
+    auto joined = ::JoinGiven(texts, separator);
     return joined.empty() ? ChoiceValue(std::string(KeineAngabe), sprache) : joined;
 }
 

@@ -92,14 +92,7 @@ void ProfilController::ShowSheet() {
             shown = ChoiceValue(shown, sprache);
         (this->*sheet.label)->SetText(shown);
     }
-    std::string name;
-    for (const auto* part : {&shown_.Vorname, &shown_.Nachname}) {
-        if (part->empty() || *part == KeineAngabe)
-            continue;
-        if (!name.empty())
-            name += ' ';
-        name += *part;
-    }
+    const auto name = JoinGiven({shown_.Vorname, shown_.Nachname}, " ");
     txtName->SetText(name.empty() ? std::string(Caption(Beschriftung::NameFehlt, sprache)) : name);
     ShowZuletztAktualisiert();
 }

@@ -3,6 +3,7 @@
 #include "records/Profil.h"
 
 #include <array>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -32,3 +33,21 @@ inline constexpr std::array<ProfilField, 15> ProfilFields = {{
 
 // Stands for "nothing given" in a profile field.
 inline constexpr std::string_view KeineAngabe = "k.A.";
+
+// Whether a profile field says something: it is neither empty nor "k.A.".
+inline bool IsGiven(std::string_view text) {
+    return !text.empty() && text != KeineAngabe;
+}
+
+// The given texts joined by `separator`, "" when none is given: "Anna Huber" of a first and last name.
+inline std::string JoinGiven(std::initializer_list<std::string_view> texts, std::string_view separator) {
+    std::string joined;
+    for (const auto text : texts) {
+        if (!IsGiven(text))
+            continue;
+        if (!joined.empty())
+            joined += separator;
+        joined += text;
+    }
+    return joined;
+}
