@@ -36,6 +36,7 @@ public:
         EventController::Reset();
         screen_ = BuildMainScreen(view_, settings_);
         screen_->Start();
+        screen_->AfterFirstFrame();
     }
     ~ProfilFixture() {
         screen_.reset();

@@ -1,5 +1,5 @@
-// The start of the app as a whole on the deterministic platform: building the main screen, attach,
-// activate (start-up builds every list from the store) and the first frame.
+// The start of the app on the deterministic platform: building the main screen, attach, activate and
+// the first frame, which grows with none of the lists, then the lists it did not show, from the store.
 #include "events/EventController.h"
 #include "platform/sim/SimPlatform.h"
 #include "platform/sqlite/SqliteKeyValueStore.h"
@@ -46,11 +46,14 @@ public:
         store_.Flush();
     }
 
-    void Start() {
+    // Up to the first frame, or on to the end of the start, with the lists the frame did not show.
+    void Start(bool afterFirstFrame) {
         EventController::Reset();
         auto screen = BuildMainScreen(view_, settings_);
         screen->Start();
         screen->Tick();
+        if (afterFirstFrame)
+            screen->AfterFirstFrame();
         benchmark::DoNotOptimize(screen.get());
     }
 
@@ -62,11 +65,19 @@ private:
     Platform view_;
 };
 
+void BM_FirstFrameOfMainScreen(benchmark::State& state) {
+    StartupFixture fixture;
+    fixture.Prepare(state.range(0));
+    for (auto _ : state)
+        fixture.Start(false);
+}
+BENCHMARK(BM_FirstFrameOfMainScreen)->Arg(0)->Arg(500)->Unit(benchmark::kMillisecond);
+
 void BM_StartMainScreen(benchmark::State& state) {
     StartupFixture fixture;
     fixture.Prepare(state.range(0));
     for (auto _ : state)
-        fixture.Start();
+        fixture.Start(true);
 }
 BENCHMARK(BM_StartMainScreen)->Arg(0)->Arg(500)->Unit(benchmark::kMillisecond);
 

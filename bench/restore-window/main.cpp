@@ -79,6 +79,7 @@ int main(int argc, char** argv) {
     WindowApp app(options, folder.Path());
     if (!app.Start())
         return 1;
+    app.WaitForFirstFrame();
     auto* window = app.Window();
 
     QElapsedTimer clock;

@@ -1,5 +1,7 @@
 #include "screen/Screen.h"
 
+#include <utility>
+
 namespace {
 
 void CollectBelow(const Node& node, std::vector<Node*>& widgets) {
@@ -39,6 +41,13 @@ void Screen::Start() {
 void Screen::Tick() {
     for (auto& controller : controllers_)
         controller->tick();
+}
+
+void Screen::AfterFirstFrame() {
+    if (std::exchange(firstFrameShown_, true))
+        return;
+    for (auto& controller : controllers_)
+        controller->afterFirstFrame();
 }
 
 void Screen::Index(Node& widget, std::string id) {

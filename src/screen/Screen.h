@@ -50,6 +50,8 @@ public:
     void Start();
     // One frame: tick on every controller.
     void Tick();
+    // Once the first frame is on the screen: afterFirstFrame on every controller, the first time only.
+    void AfterFirstFrame();
 
     // The widget with this id, also entries made from templates; none when there is no such widget.
     // Takes as long however many entries the lists hold besides the ones on its path.
@@ -69,4 +71,5 @@ private:
     std::vector<std::unique_ptr<EntryTemplate>> templates_;
     std::vector<std::unique_ptr<Controller>> controllers_;
     std::map<const Node*, std::vector<std::string>> aliases_;
+    bool firstFrameShown_ = false;
 };

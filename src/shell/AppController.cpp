@@ -54,10 +54,14 @@ void AppController::activate() {
     } else {
         EventController::FireOfflineOrNoUpdate();
     }
+    ShowDamagedStoreNotice();
+}
+
+void AppController::afterFirstFrame() {
+    // The start shows the Notrufe: the user's lists and data sheet, however long, wait for its frame.
     LoadAngehoerige();
     LoadSonstige();
     LoadProfil();
-    ShowDamagedStoreNotice();
 }
 
 void AppController::ShowDamagedStoreNotice() {

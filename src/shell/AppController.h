@@ -38,6 +38,7 @@ public:
     void attach() override;
     void activate() override;
     void tick() override;
+    void afterFirstFrame() override;
 
     // The exchange with the content server. The tasks run on after the call returns and end with the
     // controller.

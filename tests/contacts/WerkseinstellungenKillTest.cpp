@@ -65,6 +65,7 @@ void PrepareStore(const std::filesystem::path& folder) {
     auto view = platform.Bind(store);
     const auto screen = BuildMainScreen(view, settings);
     screen->Start();
+    screen->AfterFirstFrame();
     auto* reset = dynamic_cast<Button*>(screen->Find("Werkseinstellungen/btnZuruecksetzen"));
     for (unsigned round = 0;; ++round) {
         const auto prefix = std::string(FilledPrefix) + std::to_string(round) + "-";

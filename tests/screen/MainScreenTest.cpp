@@ -6,6 +6,7 @@
 #include "platform/sim/SimPlatform.h"
 #include "platform/sqlite/SqliteKeyValueStore.h"
 #include "platform/widgets/Panel.h"
+#include "records/Kontakt.h"
 #include "screen/ErsteHilfeText.h"
 #include "storage/StorageController.h"
 #include "storage/StoredKeys.h"
@@ -31,8 +32,8 @@ protected:
         StorageController::Reset();
     }
 
-    // A new screen on the same store, started offline with the terms accepted, after its first frame.
-    void StartAfresh() {
+    // A new screen on the same store, started offline with the terms accepted, up to its first frame.
+    void StartToFirstFrame() {
         screen.reset();
         EventController::Reset();
         store.SetInt(StoredKeys::Nutzungsbedingungen, 1);
@@ -40,6 +41,18 @@ protected:
         screen = BuildMainScreen(view, settings);
         screen->Start();
         RunFrame();
+    }
+    // StartToFirstFrame, and what follows that frame.
+    void StartAfresh() {
+        StartToFirstFrame();
+        screen->AfterFirstFrame();
+    }
+    std::vector<std::string> EntryNames(const std::string& contentId) const {
+        std::vector<std::string> names;
+        const auto* content = screen->Find(contentId);
+        for (std::size_t i = 0; i < content->ChildCount(); ++i)
+            names.push_back(content->ChildAt(i)->Name());
+        return names;
     }
     void RunFrame() {
         screen->Tick();
@@ -127,6 +140,32 @@ TEST_F(MainScreenTest, TheFirstAidStepsAreLabelsInTheScrollViewOfTheFirstAidPane
         EXPECT_TRUE(titel->Text().starts_with(std::to_string(step) + ". ")) << titel->Text();
         EXPECT_FALSE(text->Text().empty()) << id;
     }
+}
+
+// The start shows the Notrufe: the user's lists and data sheet wait for its first frame, so however long
+// they are, that frame comes as soon; then each entry is made once, however often the window says so.
+TEST_F(MainScreenTest, TheListsTheFirstFrameDoesNotShowAreMadeAfterIt) {
+    StorageController::SetupFirstStartIfNeccessary();
+    for (const char* name : {"Mama", "Papa"}) {
+        const AngehoerigerKontakt angehoeriger(name, "0664 123");
+        ASSERT_TRUE(StorageController::Save(&angehoeriger));
+    }
+    ASSERT_TRUE(StorageController::SaveMedikament({"Aspirin", "gegen Schmerzen", "täglich"}));
+    StartToFirstFrame();
+    const auto sonstigeBefore = EntryNames("Main/transformSonstigeContent");
+    const auto medikamenteBefore = EntryNames("Profil/transformMedikamenteContent");
+    EXPECT_EQ(EntryNames("Main/transformAngehoerigeContent"), std::vector<std::string>{});
+    EXPECT_EQ(EntryNames("Main/transformNotrufeContent").size(), 5U);
+
+    screen->AfterFirstFrame();
+    screen->AfterFirstFrame();
+    EXPECT_EQ(EntryNames("Main/transformAngehoerigeContent"), (std::vector<std::string>{"Mama", "Papa"}));
+    const auto sonstige = EntryNames("Main/transformSonstigeContent");
+    const auto medikamente = EntryNames("Profil/transformMedikamenteContent");
+    EXPECT_TRUE(sonstigeBefore.empty());
+    EXPECT_EQ(sonstige.size(), StorageController::LoadSonstige()->size());
+    EXPECT_NE(medikamente, medikamenteBefore);
+    EXPECT_EQ(std::ranges::count(medikamente, "Aspirin"), 1) << testing::PrintToString(medikamente);
 }
 
 TEST_F(MainScreenTest, TheCallStepOfFirstAidCallsTheRescueServiceInOneTap) {

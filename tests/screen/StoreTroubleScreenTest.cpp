@@ -29,6 +29,7 @@ protected:
         StorageController::Configure(*store, platform.dataDirectory, settings);
         screen = BuildMainScreen(*view, settings);
         screen->Start();
+        screen->AfterFirstFrame();
     }
     void Stop() {
         screen.reset();

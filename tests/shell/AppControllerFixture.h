@@ -59,9 +59,11 @@ protected:
         StorageController::Reset();
     }
 
+    // The whole start, as the screen runs it around its first frame.
     void StartApp() {
         app.attach();
         app.activate();
+        app.afterFirstFrame();
     }
     std::vector<std::string> InfoLines() const {
         std::vector<std::string> lines;

@@ -49,6 +49,7 @@ protected:
         screen = BuildMainScreen(view, settings);
         screen->Start();
         Frame();
+        screen->AfterFirstFrame();
     }
     void Frame() {
         screen->Tick();

@@ -41,6 +41,8 @@ public:
         options.fontScale = fontScale;
         app = std::make_unique<WindowApp>(options, folder.Path());
         started = app->Start();
+        if (started)
+            app->WaitForFirstFrame();
     }
     ~WindowAppFixture() {
         app.reset();

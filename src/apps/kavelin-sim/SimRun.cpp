@@ -88,6 +88,7 @@ int RunSimulation(const SimOptions& options, const std::filesystem::path& dataFo
         screen->Start();
         SimScenarioHost host(*screen, platform, store, out);
         host.RunFrame();
+        screen->AfterFirstFrame();
         if (options.script)
             exitCode = RunScenarioFile(host, *options.script, errors);
         if (options.printLists)

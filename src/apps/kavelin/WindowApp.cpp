@@ -10,6 +10,7 @@
 #include "screen/MainScreen.h"
 #include "storage/StorageController.h"
 
+#include <QEventLoop>
 #include <QGuiApplication>
 #include <QStandardPaths>
 #include <QtQml/qqmlextensionplugin.h>
@@ -131,6 +132,8 @@ bool WindowApp::Start() {
 }
 
 void WindowApp::AfterFirstFrame() {
+    screen_->AfterFirstFrame();
+    firstFrameShown_ = true;
     // Until the backend loads the start counts the network as reachable; its requests waited here,
     // since the first one sets up TLS.
     reachability_.LoadBackend();
@@ -152,9 +155,16 @@ void WindowApp::Perform(const StartRequest& request) {
     }
 }
 
+void WindowApp::WaitForFirstFrame() {
+    QEventLoop loop;
+    while (window_ && !firstFrameShown_)
+        loop.processEvents(QEventLoop::WaitForMoreEvents);
+}
+
 int WindowApp::Exec() {
     int exitCode = 0;
     if (options_.script) {
+        WaitForFirstFrame();
         QtScenarioHost host(*screen_, store_, dataDirectory_, recorders_, Controls(), *window_);
         host.RunFrame();
         exitCode = RunScenarioFile(host, *options_.script, std::cerr);

@@ -52,6 +52,9 @@ public:
     bool Start();
     // Runs the script, or the event loop until the user quits; the exit code. The store is flushed.
     int Exec();
+    // Runs the event loop until the first frame is on the screen and what it did not show is made:
+    // from then on the window holds every list, as a user finds it.
+    void WaitForFirstFrame();
     // The request of a later start on the same data folder: the window comes to the front, and a call
     // is placed as `--call` places it. Start performs the app's own `--call`.
     void Perform(const StartRequest& request);
@@ -65,7 +68,8 @@ public:
 
 private:
     AppControls Controls();
-    // The network backend, the held requests, and the positioning plugin the call path needs.
+    // The lists the first frame did not show, the network backend, the held requests, and the
+    // positioning plugin the call path needs.
     void AfterFirstFrame();
 
     AppOptions options_;
@@ -102,4 +106,5 @@ private:
     CanvasAccessibility canvasAccessibility_;
     std::unique_ptr<QQmlApplicationEngine> engine_;
     QQuickWindow* window_ = nullptr;
+    bool firstFrameShown_ = false;
 };

@@ -25,6 +25,7 @@ protected:
         screen = BuildMainScreen(view, settings);
         screen->Start();
         screen->Tick();
+        screen->AfterFirstFrame();
         bridge = std::make_unique<WidgetBridge>(*screen);
         bridge->SetOnInput([this] { screen->Tick(); });
     }
