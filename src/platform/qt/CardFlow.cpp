@@ -1,6 +1,7 @@
 #include "platform/qt/CardFlow.h"
 
 #include <QStringList>
+#include <algorithm>
 #include <cstddef>
 
 namespace {
@@ -70,29 +71,44 @@ struct Side {
     // The largest size at which every value fits; at the smallest, the single facts and then as many
     // list entries as fit, in order: a list cut short leaves the lists after it to the continuation.
     std::pair<double, Shown> Fit(const std::vector<Block>& blocks) const {
-        Shown all;
-        for (const auto& block : blocks)
-            all.push_back(block.values.size());
-        for (double size = CardLargestPointSize; size >= CardSmallestPointSize; size -= PointSizeStep)
-            if (Height(blocks, all, size) <= height)
-                return {size, all};
         Shown shown;
         for (const auto& block : blocks)
             shown.push_back(block.isList ? 0 : block.values.size());
         for (std::size_t i = 0; i < blocks.size(); ++i) {
             if (!blocks[i].isList)
                 continue;
-            while (shown[i] < all[i]) {
-                ++shown[i];
-                if (Height(blocks, shown, CardSmallestPointSize) > height) {
-                    --shown[i];
-                    break;
-                }
-            }
-            if (shown[i] < all[i])
-                break;
+            shown[i] = MostThatFit(blocks, shown, i);
+            if (shown[i] < blocks[i].values.size())
+                return {CardSmallestPointSize, shown};
         }
+        // All of it fits at the smallest size, so no more than a side's worth is measured at the others.
+        for (double size = CardLargestPointSize; size > CardSmallestPointSize; size -= PointSizeStep)
+            if (Height(blocks, shown, size) <= height)
+                return {size, shown};
         return {CardSmallestPointSize, shown};
+    }
+
+    // How many entries of the list `list` fit at the smallest size after the blocks `shown` holds:
+    // first in steps that double, then in halving ones, so a long list is measured about twice the
+    // logarithm of what fits times, never once per entry.
+    std::size_t MostThatFit(const std::vector<Block>& blocks, Shown shown, std::size_t list) const {
+        const std::size_t count = blocks[list].values.size();
+        const auto fits = [&](std::size_t entries) {
+            shown[list] = entries;
+            return Height(blocks, shown, CardSmallestPointSize) <= height;
+        };
+        std::size_t fitting = 0;
+        std::size_t step = 1;
+        while (fitting + step <= count && fits(fitting + step)) {
+            fitting += step;
+            step *= 2;
+        }
+        std::size_t tooMany = std::min(fitting + step, count + 1);
+        while (tooMany - fitting > 1) {
+            const std::size_t middle = fitting + (tooMany - fitting) / 2;
+            (fits(middle) ? fitting : tooMany) = middle;
+        }
+        return fitting;
     }
 };
 
