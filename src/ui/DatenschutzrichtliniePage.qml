@@ -1,18 +1,15 @@
 import QtQuick
-import QtQuick.Controls.Basic
 
 // The privacy policy, reached from the about panel.
 PageFrame {
     title: "Datenschutzrichtlinie"
 
     Flickable {
+        id: policy
         anchors.fill: parent
         contentHeight: text.implicitHeight
         clip: true
         boundsBehavior: Flickable.StopAtBounds
-        ScrollIndicator.vertical: ScrollIndicator {
-            active: true
-        }
 
         ModelLabel {
             id: text
@@ -20,5 +17,9 @@ PageFrame {
             widgetId: "Datenschutzrichtlinie/txtDatenschutzrichtlinie"
             font.pixelSize: Theme.fontSize
         }
+    }
+    ListScrollIndicator {
+        list: policy
+        inMargin: true
     }
 }

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls.Basic
 import QtQuick.Layouts
 
 // The terms of use of the first start: the text to read, the accept switch, continue and quit. No back
@@ -24,9 +23,6 @@ PageFrame {
             contentHeight: terms.implicitHeight
             clip: true
             boundsBehavior: Flickable.StopAtBounds
-            ScrollIndicator.vertical: ScrollIndicator {
-                active: true
-            }
 
             ModelLabel {
                 id: terms
@@ -70,5 +66,9 @@ PageFrame {
             kind: "secondary"
             Layout.fillWidth: true
         }
+    }
+    ListScrollIndicator {
+        list: text
+        inMargin: true
     }
 }

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls.Basic
 import Kavelin.Bridge
 
 // About the app: name, version, maker, the web site and privacy links, the data backup, and the licences.
@@ -12,13 +11,11 @@ PageFrame {
     title: "Über Kavelin"
 
     Flickable {
+        id: about
         anchors.fill: parent
         contentHeight: content.height
         clip: true
         boundsBehavior: Flickable.StopAtBounds
-        ScrollIndicator.vertical: ScrollIndicator {
-            active: true
-        }
 
         Column {
             id: content
@@ -99,5 +96,9 @@ PageFrame {
                 font.pixelSize: Theme.captionFontSize
             }
         }
+    }
+    ListScrollIndicator {
+        list: about
+        inMargin: true
     }
 }

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import Kavelin.Bridge
 
@@ -17,14 +16,12 @@ PageFrame {
         spacing: Theme.margin
 
         Flickable {
+            id: questionView
             Layout.fillWidth: true
             Layout.fillHeight: true
             contentHeight: question.implicitHeight
             clip: true
             boundsBehavior: Flickable.StopAtBounds
-            ScrollIndicator.vertical: ScrollIndicator {
-                active: true
-            }
 
             ModelLabel {
                 id: question
@@ -48,5 +45,9 @@ PageFrame {
             kind: "secondary"
             Layout.fillWidth: true
         }
+    }
+    ListScrollIndicator {
+        list: questionView
+        inMargin: true
     }
 }

@@ -199,20 +199,16 @@ void Collect(QQuickItem& parent, PageItems& items) {
     }
 }
 
-// A scroll indicator drawn for the area: the app's own beside it, or Qt Quick Controls' attached to it
-// with its bar shown.
+// A scroll indicator drawn for the area, beside it or beside the layout that holds it.
 bool ShowsThatItScrolls(const QQuickItem& flickable) {
-    const auto siblings = flickable.parentItem()->childItems();
-    const auto children = flickable.childItems();
-    return std::any_of(siblings.begin(), siblings.end(),
-                       [&](const QQuickItem* sibling) {
-                           return sibling->property("list").value<QQuickItem*>() == &flickable &&
-                                  IsShown(*sibling);
-                       }) ||
-           std::any_of(children.begin(), children.end(), [](const QQuickItem* child) {
-               const auto* bar = child->property("contentItem").value<QQuickItem*>();
-               return child->inherits("QQuickScrollIndicator") && bar != nullptr && IsShown(*bar);
-           });
+    for (const auto* holder = flickable.parentItem(); holder; holder = holder->parentItem()) {
+        const auto beside = holder->childItems();
+        if (std::any_of(beside.begin(), beside.end(), [&](const QQuickItem* item) {
+                return item->property("list").value<QQuickItem*>() == &flickable && IsShown(*item);
+            }))
+            return true;
+    }
+    return false;
 }
 
 // The highest band of the window, from the page's first item down to the window's foot, where nothing
