@@ -4,8 +4,9 @@ import QtQuick.Layouts
 import Kavelin.Bridge
 
 // Adding or editing an illness, allergy or medication; `panel` is the Panel's id and `fields` its
-// inputs as { part: "/txtSeit", label: "Seit", english: "Since" }, the Bezeichnung first. An add panel
-// has its add button, an edit panel its save and delete buttons. Captions follow the profile's English
+// inputs as { part: "/txtSeit", label: "Seit", english: "Since" }, the Bezeichnung first. The fields
+// scroll in the content area, an edit panel's delete button at their foot; cancelling and the add or
+// save button stay in the footer below it. Captions follow the profile's English
 // view; what is typed stays as typed.
 PageFrame {
     id: page
@@ -50,32 +51,6 @@ PageFrame {
                     Layout.fillWidth: true
                 }
             }
-            SaveFailureLabel {
-                widgetId: page.panel + "/txtSpeicherFehler"
-                Layout.fillWidth: true
-            }
-            // Every editor's order: cancelling on the left, the main action on the right; deleting set
-            // apart below. The caption's colour is the model's, dimmed while the form cannot be stored.
-            RowLayout {
-                spacing: Theme.margin
-                Layout.fillWidth: true
-                ModelButton {
-                    widgetId: page.panel + "/btnAbbrechen"
-                    text: ProfilSprache.of("Abbrechen", "Cancel")
-                    kind: "secondary"
-                    Layout.fillWidth: true
-                    Layout.preferredWidth: 1
-                }
-                ModelButton {
-                    widgetId: page.panel + (page.adding ? "/btnHinzfuegen" : "/btnSpeichern")
-                    captionId: page.panel + (page.adding ? "/txtHinzufuegen" : "/txtSpeichern")
-                    text: ProfilSprache.of(page.confirmLabel ? page.confirmLabel.text : "", page.adding ? "Add" : "Save")
-                    unavailableReason: ProfilSprache.of("Erst eine Bezeichnung eingeben, die noch nicht vergeben ist",
-                                                        "First enter a name not yet in use")
-                    Layout.fillWidth: true
-                    Layout.preferredWidth: 1
-                }
-            }
             ModelButton {
                 widgetId: page.adding ? "" : page.panel + "/btnLoeschen"
                 text: ProfilSprache.of("Löschen", "Delete")
@@ -89,5 +64,37 @@ PageFrame {
     ListScrollIndicator {
         list: scroller
         inMargin: true
+    }
+
+    footer: ColumnLayout {
+        Layout.fillWidth: true
+        spacing: Theme.margin / 2
+        SaveFailureLabel {
+            widgetId: page.panel + "/txtSpeicherFehler"
+            Layout.fillWidth: true
+        }
+        // Every editor's order: cancelling on the left, the main action on the right; deleting set
+        // apart at the foot of the form. The caption's colour is the model's, dimmed while the form
+        // cannot be stored.
+        RowLayout {
+            spacing: Theme.margin
+            Layout.fillWidth: true
+            ModelButton {
+                widgetId: page.panel + "/btnAbbrechen"
+                text: ProfilSprache.of("Abbrechen", "Cancel")
+                kind: "secondary"
+                Layout.fillWidth: true
+                Layout.preferredWidth: 1
+            }
+            ModelButton {
+                widgetId: page.panel + (page.adding ? "/btnHinzfuegen" : "/btnSpeichern")
+                captionId: page.panel + (page.adding ? "/txtHinzufuegen" : "/txtSpeichern")
+                text: ProfilSprache.of(page.confirmLabel ? page.confirmLabel.text : "", page.adding ? "Add" : "Save")
+                unavailableReason: ProfilSprache.of("Erst eine Bezeichnung eingeben, die noch nicht vergeben ist",
+                                                    "First enter a name not yet in use")
+                Layout.fillWidth: true
+                Layout.preferredWidth: 1
+            }
+        }
     }
 }
