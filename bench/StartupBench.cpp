@@ -65,20 +65,14 @@ private:
     Platform view_;
 };
 
-void BM_FirstFrameOfMainScreen(benchmark::State& state) {
+// To the first frame, which grows with none of the lists, or to the end of the start.
+void BM_StartMainScreen(benchmark::State& state, bool afterFirstFrame) {
     StartupFixture fixture;
     fixture.Prepare(state.range(0));
     for (auto _ : state)
-        fixture.Start(false);
+        fixture.Start(afterFirstFrame);
 }
-BENCHMARK(BM_FirstFrameOfMainScreen)->Arg(0)->Arg(500)->Unit(benchmark::kMillisecond);
-
-void BM_StartMainScreen(benchmark::State& state) {
-    StartupFixture fixture;
-    fixture.Prepare(state.range(0));
-    for (auto _ : state)
-        fixture.Start(true);
-}
-BENCHMARK(BM_StartMainScreen)->Arg(0)->Arg(500)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_StartMainScreen, ToFirstFrame, false)->Arg(0)->Arg(500)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_StartMainScreen, Whole, true)->Arg(0)->Arg(500)->Unit(benchmark::kMillisecond);
 
 } // namespace
