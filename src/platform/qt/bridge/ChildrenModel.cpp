@@ -65,15 +65,16 @@ void ChildrenModel::Clear() {
 
 void ChildrenModel::RemoveRowsGoneFrom(const std::vector<Node*>& children) {
     // Gone: its child was destroyed (pointers compared only: a gone row's node is already deleted), or
-    // moved before a child whose row is kept.
+    // moved before a child whose row is kept. Kept rows are in the children's order, so each row is
+    // looked for only after the last kept one: a change of one child walks the children once, not once
+    // for every row (a list of 5,000 filled entry by entry took seconds).
     std::vector<bool> goneRows(rows_.size());
-    std::size_t keptUpTo = 0;
+    auto keptUpTo = children.begin();
     for (std::size_t row = 0; row < rows_.size(); ++row) {
-        const auto place = std::find(children.begin(), children.end(), rows_[row].node) - children.begin();
-        const auto at = static_cast<std::size_t>(place) + 1;
-        goneRows[row] = at > children.size() || at <= keptUpTo;
+        const auto found = std::find(keptUpTo, children.end(), rows_[row].node);
+        goneRows[row] = found == children.end();
         if (!goneRows[row])
-            keptUpTo = at;
+            keptUpTo = found + 1;
     }
     const auto gone = [&](std::size_t row) { return goneRows[row]; };
     // From the back, so the rows before a removed run keep their numbers.
