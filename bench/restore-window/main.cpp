@@ -77,9 +77,8 @@ int main(int argc, char** argv) {
     options.serverUrl = "http://127.0.0.1:9";
     options.script = script.string();
     WindowApp app(options, folder.Path());
-    if (!app.Start())
+    if (!app.Start() || !app.WaitForFirstFrame())
         return 1;
-    app.WaitForFirstFrame();
     auto* window = app.Window();
 
     QElapsedTimer clock;

@@ -41,8 +41,7 @@ public:
         options.fontScale = fontScale;
         app = std::make_unique<WindowApp>(options, folder.Path());
         started = app->Start();
-        if (started)
-            app->WaitForFirstFrame();
+        started = started && app->WaitForFirstFrame();
     }
     ~WindowAppFixture() {
         app.reset();

@@ -13,6 +13,7 @@
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QStandardPaths>
+#include <QTimer>
 #include <QtQml/qqmlextensionplugin.h>
 #include <chrono>
 #include <iostream>
@@ -155,16 +156,23 @@ void WindowApp::Perform(const StartRequest& request) {
     }
 }
 
-void WindowApp::WaitForFirstFrame() {
+bool WindowApp::WaitForFirstFrame() {
+    // Far longer than any start takes: a window without a frame by then draws none.
+    QTimer limit;
+    limit.setSingleShot(true);
+    limit.start(std::chrono::seconds(10));
     QEventLoop loop;
-    while (window_ && !firstFrameShown_)
+    while (window_ && !firstFrameShown_ && limit.isActive())
         loop.processEvents(QEventLoop::WaitForMoreEvents);
+    return firstFrameShown_;
 }
 
 int WindowApp::Exec() {
     int exitCode = 0;
-    if (options_.script) {
-        WaitForFirstFrame();
+    if (options_.script && !WaitForFirstFrame()) {
+        std::cerr << "the window drew no first frame\n";
+        exitCode = 1;
+    } else if (options_.script) {
         QtScenarioHost host(*screen_, store_, dataDirectory_, recorders_, Controls(), *window_);
         host.RunFrame();
         exitCode = RunScenarioFile(host, *options_.script, std::cerr);

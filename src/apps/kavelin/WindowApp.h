@@ -53,8 +53,8 @@ public:
     // Runs the script, or the event loop until the user quits; the exit code. The store is flushed.
     int Exec();
     // Runs the event loop until the first frame is on the screen and what it did not show is made:
-    // from then on the window holds every list, as a user finds it.
-    void WaitForFirstFrame();
+    // from then on the window holds every list, as a user finds it. False when no frame came.
+    bool WaitForFirstFrame();
     // The request of a later start on the same data folder: the window comes to the front, and a call
     // is placed as `--call` places it. Start performs the app's own `--call`.
     void Perform(const StartRequest& request);
