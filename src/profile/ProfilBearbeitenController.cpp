@@ -6,7 +6,10 @@
 #include "storage/ProfilFields.h"
 #include "storage/StorageController.h"
 
+#include <algorithm>
 #include <array>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -16,29 +19,34 @@ struct SheetControl {
     std::string Profil::*text;
     TextInput* ProfilBearbeitenController::*input;
     DropDown* ProfilBearbeitenController::*choice;
-    // For a choice: the key its options are stored under, and how an option reads in a language.
-    std::string_view choiceKey;
+    // For a choice: how an option reads in a language.
     std::string (*wording)(const std::string& stored, Sprache sprache);
 };
 
 using C = ProfilBearbeitenController;
 constexpr std::array<SheetControl, 15> SheetControls = {{
-    {&Profil::Vorname, &C::txtVorname, nullptr, {}, nullptr},
-    {&Profil::Nachname, &C::txtNachname, nullptr, {}, nullptr},
-    {&Profil::Strasse, &C::txtStrasse, nullptr, {}, nullptr},
-    {&Profil::Postleitzahl, &C::txtPostleitzahl, nullptr, {}, nullptr},
-    {&Profil::Ort, &C::txtOrt, nullptr, {}, nullptr},
-    {&Profil::Geschlecht, nullptr, &C::txtGeschlecht, "P_Geschlecht", &ChoiceValue},
-    {&Profil::Geburtstag, &C::txtGeburtstag, nullptr, {}, nullptr},
-    {&Profil::Groesse, &C::txtGroesse, nullptr, {}, nullptr},
-    {&Profil::Gewicht, &C::txtGewicht, nullptr, {}, nullptr},
-    {&Profil::Krankenversicherungsnummer, &C::txtKrankenversicherungsnummer, nullptr, {}, nullptr},
-    {&Profil::Blutgruppe, nullptr, &C::txtBlutgruppe, "P_Blutgruppe", &BlutgruppeValue},
-    {&Profil::Rhesusfaktor, nullptr, &C::txtRhesusfaktor, "P_Rhesusfaktor", &ChoiceValue},
-    {&Profil::IstOrganspender, nullptr, &C::txtOrganspender, "P_IstOrganspender", &ChoiceValue},
-    {&Profil::IstSchwanger, nullptr, &C::txtSchwanger, "P_IstSchwanger", &ChoiceValue},
-    {&Profil::LetzteTetanusImpfung, &C::txtLetzteTetanusImpfung, nullptr, {}, nullptr},
+    {&Profil::Vorname, &C::txtVorname, nullptr, nullptr},
+    {&Profil::Nachname, &C::txtNachname, nullptr, nullptr},
+    {&Profil::Strasse, &C::txtStrasse, nullptr, nullptr},
+    {&Profil::Postleitzahl, &C::txtPostleitzahl, nullptr, nullptr},
+    {&Profil::Ort, &C::txtOrt, nullptr, nullptr},
+    {&Profil::Geschlecht, nullptr, &C::txtGeschlecht, &ChoiceValue},
+    {&Profil::Geburtstag, &C::txtGeburtstag, nullptr, nullptr},
+    {&Profil::Groesse, &C::txtGroesse, nullptr, nullptr},
+    {&Profil::Gewicht, &C::txtGewicht, nullptr, nullptr},
+    {&Profil::Krankenversicherungsnummer, &C::txtKrankenversicherungsnummer, nullptr, nullptr},
+    {&Profil::Blutgruppe, nullptr, &C::txtBlutgruppe, &BlutgruppeValue},
+    {&Profil::Rhesusfaktor, nullptr, &C::txtRhesusfaktor, &ChoiceValue},
+    {&Profil::IstOrganspender, nullptr, &C::txtOrganspender, &ChoiceValue},
+    {&Profil::IstSchwanger, nullptr, &C::txtSchwanger, &ChoiceValue},
+    {&Profil::LetzteTetanusImpfung, &C::txtLetzteTetanusImpfung, nullptr, nullptr},
 }};
+
+// The options of a choice: those of the key its field is stored under.
+const std::vector<std::string>& OptionsOf(const SheetControl& control) {
+    const auto field = std::ranges::find(ProfilFields, control.text, &ProfilField::text);
+    return *ProfilChoices::OptionsOf(field->key);
+}
 
 } // namespace
 
@@ -55,8 +63,7 @@ void ProfilBearbeitenController::EventController_ProfileUpdated(const Profil& pr
         if (control.input)
             (this->*control.input)->SetText(text == KeineAngabe ? std::string() : text);
         else
-            (this->*control.choice)
-                ->SetValue(ProfilChoices::OptionIndex(*ProfilChoices::OptionsOf(control.choiceKey), text));
+            (this->*control.choice)->SetValue(ProfilChoices::OptionIndex(OptionsOf(control), text));
     }
     txtSpeicherFehler->SetText("");
 }
@@ -68,7 +75,7 @@ bool ProfilBearbeitenController::BtnSpeichernClicked() {
             profil.*control.text = (this->*control.input)->Text();
         } else {
             // The option at the index in German, whatever the language the drop-down shows.
-            const auto& options = *ProfilChoices::OptionsOf(control.choiceKey);
+            const auto& options = OptionsOf(control);
             const auto index = static_cast<std::size_t>((this->*control.choice)->Value());
             profil.*control.text = index < options.size() ? options[index] : std::string();
         }
@@ -88,7 +95,7 @@ void ProfilBearbeitenController::ShowIn(Sprache sprache) {
             continue;
         }
         std::vector<std::string> shown;
-        for (const auto& option : *ProfilChoices::OptionsOf(control.choiceKey))
+        for (const auto& option : OptionsOf(control))
             shown.push_back(control.wording(option, sprache));
         (this->*control.choice)->SetOptions(std::move(shown));
     }

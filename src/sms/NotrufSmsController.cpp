@@ -10,10 +10,6 @@
 
 namespace {
 
-std::string Given(const std::string& text) {
-    return text == KeineAngabe ? std::string() : text;
-}
-
 std::string LaengeText(const SmsLaenge& laenge) {
     const auto zeichen = std::to_string(laenge.zeichen) + " Zeichen, ";
     const auto teile = laenge.teile == 1 ? std::string("1 SMS") : std::to_string(laenge.teile) + " SMS-Teile";
@@ -45,10 +41,8 @@ void NotrufSmsController::attach() {
 
 void NotrufSmsController::Oeffnen(const std::vector<std::string>& hilfen) {
     const auto profil = StorageController::LoadProfile();
-    name_ = NotrufSmsText::Joined({Given(profil.Vorname), Given(profil.Nachname)}, " ");
-    adresse_ = NotrufSmsText::Joined(
-        {Given(profil.Strasse), NotrufSmsText::Joined({Given(profil.Postleitzahl), Given(profil.Ort)}, " ")},
-        ", ");
+    name_ = JoinGiven({profil.Vorname, profil.Nachname}, " ");
+    adresse_ = JoinGiven({profil.Strasse, JoinGiven({profil.Postleitzahl, profil.Ort}, " ")}, ", ");
     togZuHause->SetActive(!adresse_.empty());
     if (adresse_.empty())
         togZuHause->SetIsOn(false);

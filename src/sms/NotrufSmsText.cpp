@@ -2,18 +2,7 @@
 
 namespace {
 
-// A line ends with a full stop, unless the user's own text already ends it.
-std::string Satz(std::string line) {
-    if (!line.ends_with('.') && !line.ends_with('!') && !line.ends_with('?'))
-        line += '.';
-    return line;
-}
-
-} // namespace
-
-namespace NotrufSmsText {
-
-std::string Joined(const std::vector<std::string>& parts, std::string_view separator) {
+std::string Joined(const std::vector<std::string>& parts, const char* separator) {
     std::string joined;
     for (const auto& part : parts) {
         if (part.empty())
@@ -24,6 +13,17 @@ std::string Joined(const std::vector<std::string>& parts, std::string_view separ
     }
     return joined;
 }
+
+// A line ends with a full stop, unless the user's own text already ends it.
+std::string Satz(std::string line) {
+    if (!line.ends_with('.') && !line.ends_with('!') && !line.ends_with('?'))
+        line += '.';
+    return line;
+}
+
+} // namespace
+
+namespace NotrufSmsText {
 
 bool HatOrt(const Angaben& angaben) {
     return angaben.standort || !angaben.adresse.empty() || !angaben.ortText.empty();

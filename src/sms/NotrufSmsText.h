@@ -4,7 +4,6 @@
 
 #include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 // The emergency SMS to the police's control centre for deaf people and for anyone who cannot speak, in
@@ -36,7 +35,5 @@ struct Angaben {
 std::string Nachricht(const Angaben& angaben);
 // True when the message says where the sender is.
 bool HatOrt(const Angaben& angaben);
-// The parts that are not empty, with `separator` between them.
-std::string Joined(const std::vector<std::string>& parts, std::string_view separator);
 
 } // namespace NotrufSmsText

@@ -95,7 +95,8 @@ void NodeProxy::Emit(const std::vector<Signal>& changed) {
 
 bool NodeProxy::ShowPicture(const PictureRef& picture) {
     // The picture shown before stays servable until the next change: QML loads pictures off the UI
-    // thread and may ask for it after it was replaced (the banner bar's fading layer keeps it).
+    // thread and may ask for it after it was replaced (the banner bar keeps the banner before in view
+    // until the next one is drawn).
     pictures_->Remove(replacedRevision_);
     replacedRevision_ = pictureRevision_;
     // Pictures without pixels or a PNG are the ones QML has among its assets.
